@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build needs, once. Sourced by run.sh and test.sh.
+GAME_PACKAGES=(
+  cmake ninja-build g++ pkg-config
+  rapidjson-dev libsqlite3-dev libcurl4-openssl-dev libpugixml-dev libfontconfig-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  openjdk-17-jdk-headless
+  libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-dejavu-core openssl ca-certificates
+)
+
+game_missing_packages() {
+  local missing=()
+  for p in "${GAME_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  echo "${missing[@]}"
+}
+
+game_install_deps() {
+  local missing
+  missing=$(game_missing_packages)
+  [ -z "$missing" ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Missing packages: $missing" >&2
+    echo "Install them with:" >&2
+    echo "  sudo apt-get update && sudo DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing" >&2
+    echo "then run this command again." >&2
+    exit 1
+  fi
+  echo "Installing: $missing"
+  apt-get update -q
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
+}
