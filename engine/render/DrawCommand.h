@@ -1,0 +1,44 @@
+#pragma once
+#include <array>
+#include <string>
+
+#include "engine/base/Color.h"
+#include "engine/base/Rect.h"
+#include "engine/base/Vec2.h"
+#include "engine/render/BlendFunc.h"
+
+namespace engine {
+
+class Texture;
+
+// One textured (or plain coloured) quadrilateral in world space, the unit every node draws in.
+// Corners go bottom-left, bottom-right, top-left, top-right of the image as it should appear;
+// `texRect` is in texture pixels with the origin at the top-left of the image, and `rotated`
+// says the region is stored turned 90 degrees clockwise in the texture (packed sheets).
+struct QuadCommand {
+    Texture* texture = nullptr;  // null: a solid colour
+    Rect texRect;
+    bool rotated = false;
+    std::array<Vec2, 4> corners;
+    Color4B color;
+    BlendFunc blend;
+    // What the quad shows, for records and diagnostics (a frame name, else the texture key).
+    std::string name;
+};
+
+// What the null backend keeps of each draw: enough to assert on a scene without pixels.
+struct DrawRecord {
+    std::string texture;  // texture key ("" for a solid colour)
+    std::string name;     // frame or file name
+    std::array<Vec2, 4> corners;
+    Color4B color;
+    BlendFunc blend;
+    bool clipped = false;
+    Rect clip;               // world rectangle when clipped
+    std::string target;      // render-texture key when drawn off screen, else ""
+
+    // The axis-aligned bounds of the corners.
+    Rect bounds() const;
+};
+
+}  // namespace engine

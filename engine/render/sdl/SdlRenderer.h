@@ -1,0 +1,54 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace engine {
+
+// The SDL2 backend: a window's renderer, or a software target drawing into a surface of its
+// own (headless screenshots, tests, benchmarks). Quads go through SDL_RenderGeometry, so they
+// may be scaled, rotated and tinted.
+class SdlRenderer : public Renderer {
+public:
+    // A renderer for `window` (hardware when available, else software); null on failure.
+    static std::unique_ptr<SdlRenderer> createForWindow(SDL_Window* window);
+    // A software renderer over a new `width` x `height` RGBA surface; null on failure.
+    static std::unique_ptr<SdlRenderer> createSoftware(int width, int height);
+
+    ~SdlRenderer() override;
+
+    Size getOutputSize() const override;
+    void beginFrame(const Color4B& clearColor) override;
+    void drawQuad(const QuadCommand& quad) override;
+    SDL_Surface* readPixels() override;
+
+    // The surface a software renderer draws into (null for a window).
+    SDL_Surface* getTargetSurface() const { return surface_; }
+    // Writes the current output to a PNG file; false (logged) on failure.
+    bool savePng(const std::string& path);
+    SDL_Renderer* getSdlRenderer() const { return renderer_; }
+
+protected:
+    void applyClip() override;
+    void applyRenderTarget(bool clear, const Color4B& clearColor) override;
+    void present() override;
+
+private:
+    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
+    // The device copy of `texture`, made on first use.
+    SDL_Texture* deviceTexture(Texture* texture);
+    // Output size of the current target in pixels.
+    Size targetPixels() const;
+
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // owned, software target only
+    std::vector<std::weak_ptr<Texture::DeviceCopy>> copies_;
+    bool clipEmpty_ = false;
+};
+
+}  // namespace engine
