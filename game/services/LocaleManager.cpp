@@ -85,7 +85,7 @@ void LocaleManager::loadTexts(int code) {
     engine::FileUtils& files = engine::FileUtils::getInstance();
     std::string path = fileForLanguage(code);
     if (!files.isFileExist(path)) {
-        engine::log("LocaleManager", "no text file %s; using %s", path.c_str(), kFallbackFile);
+        if (path != kFallbackFile) engine::log("LocaleManager", "no text file %s; using %s", path.c_str(), kFallbackFile);
         path = kFallbackFile;
         if (!files.isFileExist(path)) {
             engine::log("LocaleManager", "no text file %s either; every text shows its key", path.c_str());
