@@ -6,7 +6,7 @@
 namespace GameConstant {
 
 // Ingredient kinds, which are also the five farms.
-enum ItemType {
+enum ItemType : int {
     ITEM_TYPE_FLOUR = 0,
     ITEM_TYPE_DAIRY_PRODUCTS = 1,
     ITEM_TYPE_FIELD = 2,
@@ -16,7 +16,7 @@ enum ItemType {
 const int ITEM_TYPE_COUNT = 5;
 
 // The seven cook methods; a method is owned once its tool is bought.
-enum CookMethodType {
+enum CookMethodType : int {
     COOK_METHOD_TYPE_0 = 0,
     COOK_METHOD_TYPE_1 = 1,
     COOK_METHOD_TYPE_2 = 2,
@@ -28,7 +28,7 @@ enum CookMethodType {
 const int COOK_METHOD_TYPE_COUNT = 7;
 
 // The footer tabs and their scenes.
-enum TopMenuType {
+enum TopMenuType : int {
     TOP_MENU_TYPE_SHOP = 0,
     TOP_MENU_TYPE_KITCHEN = 1,
     TOP_MENU_TYPE_FARM = 2,
@@ -38,14 +38,14 @@ enum TopMenuType {
 const int TOP_MENU_TYPE_COUNT = 5;
 
 // The tutorial stage stored as KEY_TUTORIAL_INDEX.
-enum TutorialIndex {
+enum TutorialIndex : int {
     TUTORIAL_INDEX_NEW = 0,
     TUTORIAL_INDEX_RUNNING = 1,
     TUTORIAL_INDEX_FINISHED = 2,
 };
 
 // One-shot hint messages shown on first visits of pages.
-enum TutorialMsgIndex {
+enum TutorialMsgIndex : int {
     TUTORIAL_MSG_INDEX_15 = 15,
     TUTORIAL_MSG_INDEX_16 = 16,
     TUTORIAL_MSG_INDEX_17 = 17,
@@ -61,7 +61,7 @@ enum TutorialMsgIndex {
 };
 
 // The town shops; buying from the ingredient shop without coins is the stamp-card exchange.
-enum ShopType {
+enum ShopType : int {
     SHOP_TYPE_BOOK = 0,
     SHOP_TYPE_ITEM = 1,
     SHOP_TYPE_TOOL = 2,
@@ -69,7 +69,7 @@ enum ShopType {
 const int SHOP_TYPE_COUNT = 3;
 
 // The three decoration groups (tabs of the design page).
-enum ShopDesignType {
+enum ShopDesignType : int {
     SHOP_DESIGN_TYPE_0 = 0,
     SHOP_DESIGN_TYPE_1 = 1,
     SHOP_DESIGN_TYPE_2 = 2,
@@ -78,7 +78,7 @@ const int SHOP_DESIGN_TYPE_COUNT = 3;
 
 // The place a decoration occupies: 0 the shop floor, 2-6 and 9 on the farm, 1, 7, 8 and 10 in
 // the town (9 and 10 are the farm's and the town's backgrounds).
-enum ShopDesignItemType {
+enum ShopDesignItemType : int {
     SHOP_DESIGN_ITEM_TYPE_0 = 0,
     SHOP_DESIGN_ITEM_TYPE_1 = 1,
     SHOP_DESIGN_ITEM_TYPE_2 = 2,
@@ -94,7 +94,7 @@ enum ShopDesignItemType {
 const int SHOP_DESIGN_ITEM_TYPE_COUNT = 11;
 
 // The seven photo item kinds.
-enum PhotoItemType {
+enum PhotoItemType : int {
     PHOTO_ITEM_TYPE_DISHES = 0,
     PHOTO_ITEM_TYPE_CUP = 1,
     PHOTO_ITEM_TYPE_COASTER = 2,
@@ -106,7 +106,7 @@ enum PhotoItemType {
 const int PHOTO_ITEM_TYPE_COUNT = 7;
 
 // The four point missions of the photo studio.
-enum PointMissionIndex {
+enum PointMissionIndex : int {
     POINT_MISSION_INDEX_COOK = 0,
     POINT_MISSION_INDEX_REPAY_DEBT = 1,
     POINT_MISSION_INDEX_TOWN_MEMO = 2,
@@ -115,7 +115,7 @@ enum PointMissionIndex {
 const int POINT_MISSION_INDEX_COUNT = 4;
 
 // Notice banners ("notice_%02d.png", text entry type - 1 of GAME_TXT_NOTICE_MSG).
-enum NoticeType {
+enum NoticeType : int {
     NOTICE_TYPE_SHOP_DESIGN_ADDED = 1,
     NOTICE_TYPE_TOWN_REQUEST_ARRIVED = 2,
     NOTICE_TYPE_TOWN_REQUEST_DONE = 3,
@@ -129,27 +129,27 @@ enum NoticeType {
 };
 
 // The two recipe-book filters every book carries.
-enum BookSelectType {
+enum BookSelectType : int {
     BOOK_SELECT_TYPE_RECIPE = 0,
     BOOK_SELECT_TYPE_COOK = 1,
 };
 const int BOOK_SELECT_TYPE_COUNT = 2;
 
 // Product list orders; the direction is a separate ascending flag.
-enum ProductSortType {
+enum ProductSortType : int {
     PRODUCT_SORT_TYPE_PRICE = 0,
     PRODUCT_SORT_TYPE_ID = 1,
 };
 
 // Ingredient list orders; other values keep table order.
-enum ItemSortType {
+enum ItemSortType : int {
     ITEM_SORT_TYPE_NONE = -1,
     ITEM_SORT_TYPE_QUANTITY_DESCENDING = 0,
     ITEM_SORT_TYPE_QUANTITY_ASCENDING = 1,
 };
 
 // When a recipe book is offered in the town book shop.
-enum BookAppearType {
+enum BookAppearType : int {
     BOOK_APPEAR_TYPE_BOOK = 0,
     BOOK_APPEAR_TYPE_ITEM = 1,
     BOOK_APPEAR_TYPE_TOOL = 2,
@@ -157,7 +157,7 @@ enum BookAppearType {
 };
 
 // How a daily mission is offered.
-enum DailyMissionType {
+enum DailyMissionType : int {
     DAILY_MISSION_TYPE_DAY = 0,
     DAILY_MISSION_TYPE_DATE = 1,
     DAILY_MISSION_TYPE_MONTH = 2,
@@ -165,19 +165,19 @@ enum DailyMissionType {
 };
 
 // How a town request counts deliveries.
-enum TownRequestType {
+enum TownRequestType : int {
     TOWN_REQUEST_TYPE_EACH = 0,
     TOWN_REQUEST_TYPE_ALL = 1,
 };
 
 // Town voice kinds; values other than these two are plain remarks.
-enum TownVoiceType {
+enum TownVoiceType : int {
     TOWN_VOICE_TYPE_MISSION = 1,
     TOWN_VOICE_TYPE_REQUEST = 3,
 };
 
 // When a town voice may be spoken; other values never.
-enum TownVoiceConditionType {
+enum TownVoiceConditionType : int {
     TOWN_VOICE_CONDITION_TYPE_ALWAYS = -1,
     TOWN_VOICE_CONDITION_TYPE_SHOP_LEVEL = 0,
     TOWN_VOICE_CONDITION_TYPE_BOOK_COMPLETED = 1,
@@ -187,7 +187,7 @@ enum TownVoiceConditionType {
 };
 
 // What a town mission effect targets.
-enum TownMissionEffectTargetType {
+enum TownMissionEffectTargetType : int {
     TOWN_MISSION_EFFECT_TARGET_TYPE_PRODUCT = 0,
     TOWN_MISSION_EFFECT_TARGET_TYPE_ITEM = 1,
     TOWN_MISSION_EFFECT_TARGET_TYPE_CATEGORY = 2,
@@ -195,13 +195,13 @@ enum TownMissionEffectTargetType {
 };
 
 // The reward of an achievement.
-enum AchievementRewardType {
+enum AchievementRewardType : int {
     ACHIEVEMENT_REWARD_TYPE_COIN = 0,
     ACHIEVEMENT_REWARD_TYPE_STAMP_CARD = 1,
 };
 
 // The achievement ids as the achievement operations take them.
-enum AchievementIndex {
+enum AchievementIndex : int {
     ACHIEVEMENT_INDEX_1 = 1, ACHIEVEMENT_INDEX_2, ACHIEVEMENT_INDEX_3, ACHIEVEMENT_INDEX_4,
     ACHIEVEMENT_INDEX_5, ACHIEVEMENT_INDEX_6, ACHIEVEMENT_INDEX_7, ACHIEVEMENT_INDEX_8,
     ACHIEVEMENT_INDEX_9, ACHIEVEMENT_INDEX_10, ACHIEVEMENT_INDEX_11, ACHIEVEMENT_INDEX_12,
@@ -215,7 +215,7 @@ enum AchievementIndex {
 };
 
 // The game events that write diary entries.
-enum DiaryConditionType {
+enum DiaryConditionType : int {
     DIARY_CONDITION_TYPE_TUTORIAL_END = 0,
     DIARY_CONDITION_TYPE_BUY_BOOK = 1,
     DIARY_CONDITION_TYPE_NO_MORE_BOOK = 2,
