@@ -109,10 +109,9 @@ Color3B Placeholders::colorFor(const std::string& name) {
                    static_cast<uint8_t>(120 + ((h >> 16) & 0x7f)));
 }
 
-Texture* Placeholders::createTexture(const std::string& name) {
+Texture* Placeholders::createTexture(const std::string& name, const Size& size) {
     logOnce("placeholder:" + name, "Placeholders", "missing art '%s'; drawing a placeholder", name.c_str());
-    Size size = sizeFor(name);
-    int w = static_cast<int>(size.width), h = static_cast<int>(size.height);
+    int w = std::max(1, static_cast<int>(size.width)), h = std::max(1, static_cast<int>(size.height));
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) return nullptr;
     Color3B fill = colorFor(name);

@@ -41,7 +41,9 @@ public:
     static Color3B colorFor(const std::string& name);
     // A new placeholder texture for `name` (autoreleased, marked as a placeholder); logs the
     // missing name once.
-    Texture* createTexture(const std::string& name);
+    Texture* createTexture(const std::string& name) { return createTexture(name, sizeFor(name)); }
+    // As above with a known size (a frame whose sheet image is missing keeps its own size).
+    Texture* createTexture(const std::string& name, const Size& size);
 
 private:
     Placeholders() = default;
