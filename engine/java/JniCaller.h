@@ -15,7 +15,8 @@ struct JniCaller;
 
 template <>
 struct JniCaller<void> {
-    static void call(JNIEnv* env, jobject object, jmethodID method, const jvalue* args, const char* name) {
+    static void call(JNIEnv* env, jobject object, jmethodID method, const jvalue* args,
+                     const char* name) {
         env->CallVoidMethodA(object, method, args);
         JniHelper::clearException(env, name);
     }
@@ -23,8 +24,8 @@ struct JniCaller<void> {
 
 template <>
 struct JniCaller<bool> {
-    static bool call(JNIEnv* env, jobject object, jmethodID method, const jvalue* args, const char* name,
-                     bool failure) {
+    static bool call(JNIEnv* env, jobject object, jmethodID method, const jvalue* args,
+                     const char* name, bool failure) {
         const jboolean result = env->CallBooleanMethodA(object, method, args);
         if (JniHelper::clearException(env, name)) return failure;
         return result == JNI_TRUE;
@@ -33,8 +34,8 @@ struct JniCaller<bool> {
 
 template <>
 struct JniCaller<int> {
-    static int call(JNIEnv* env, jobject object, jmethodID method, const jvalue* args, const char* name,
-                    int failure) {
+    static int call(JNIEnv* env, jobject object, jmethodID method, const jvalue* args,
+                    const char* name, int failure) {
         const jint result = env->CallIntMethodA(object, method, args);
         if (JniHelper::clearException(env, name)) return failure;
         return static_cast<int>(result);
@@ -43,8 +44,8 @@ struct JniCaller<int> {
 
 template <>
 struct JniCaller<long long> {
-    static long long call(JNIEnv* env, jobject object, jmethodID method, const jvalue* args, const char* name,
-                          long long failure) {
+    static long long call(JNIEnv* env, jobject object, jmethodID method, const jvalue* args,
+                          const char* name, long long failure) {
         const jlong result = env->CallLongMethodA(object, method, args);
         if (JniHelper::clearException(env, name)) return failure;
         return static_cast<long long>(result);
@@ -53,8 +54,8 @@ struct JniCaller<long long> {
 
 template <>
 struct JniCaller<std::string> {
-    static std::string call(JNIEnv* env, jobject object, jmethodID method, const jvalue* args, const char* name,
-                            const std::string& failure) {
+    static std::string call(JNIEnv* env, jobject object, jmethodID method, const jvalue* args,
+                            const char* name, const std::string& failure) {
         auto result = static_cast<jstring>(env->CallObjectMethodA(object, method, args));
         if (JniHelper::clearException(env, name)) return failure;
         std::string text = JniHelper::jstringToString(env, result);

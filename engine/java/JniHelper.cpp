@@ -51,8 +51,8 @@ std::string takeException(JNIEnv* env) {
 bool clearLookupException(JNIEnv* env, const char* what) {
     if (!env->ExceptionCheck()) return false;
     const std::string description = takeException(env);
-    logOnce(std::string("jni-lookup:") + what + ":" + description, kTag, "lookup of %s failed: %s", what,
-            description.c_str());
+    logOnce(std::string("jni-lookup:") + what + ":" + description, kTag, "lookup of %s failed: %s",
+            what, description.c_str());
     return true;
 }
 
@@ -137,8 +137,8 @@ bool lookUpMethod(JniMethodInfo& info, bool isStatic, const char* className, con
 
 }  // namespace
 
-bool JniHelper::getStaticMethodInfo(JniMethodInfo& info, const char* className, const char* methodName,
-                                    const char* signature) {
+bool JniHelper::getStaticMethodInfo(JniMethodInfo& info, const char* className,
+                                    const char* methodName, const char* signature) {
     return lookUpMethod(info, true, className, methodName, signature);
 }
 
@@ -156,7 +156,8 @@ std::string JniHelper::jstringToString(JNIEnv* env, jstring str) {
         return "";
     }
     static_assert(sizeof(jchar) == sizeof(char16_t), "jchar is one UTF-16 unit");
-    std::string text = Utf16Converter::toUtf8(reinterpret_cast<const char16_t*>(chars), static_cast<size_t>(length));
+    std::string text = Utf16Converter::toUtf8(reinterpret_cast<const char16_t*>(chars),
+                                              static_cast<size_t>(length));
     env->ReleaseStringChars(str, chars);
     return text;
 }
@@ -164,7 +165,8 @@ std::string JniHelper::jstringToString(JNIEnv* env, jstring str) {
 jstring JniHelper::stringToJstring(JNIEnv* env, const std::string& text) {
     if (!env) return nullptr;
     const std::u16string units = Utf16Converter::fromUtf8(text);
-    jstring str = env->NewString(reinterpret_cast<const jchar*>(units.data()), static_cast<jsize>(units.size()));
+    jstring str = env->NewString(reinterpret_cast<const jchar*>(units.data()),
+                                 static_cast<jsize>(units.size()));
     if (clearException(env, "NewString")) return nullptr;
     return str;
 }

@@ -21,7 +21,8 @@ public:
     // Creates the process's Java VM with `classPath` as its class path and any further JVM
     // options ("-Dkey=value", ...). Only the first successful call creates one; later calls
     // answer whether a VM exists. The calling thread stays attached.
-    static bool startJvm(const std::string& classPath, const std::vector<std::string>& options = {});
+    static bool startJvm(const std::string& classPath,
+                         const std::vector<std::string>& options = {});
 
     // Adopts a VM created elsewhere (a host that embeds us); null forgets it.
     static void setJavaVM(JavaVM* vm);
@@ -38,8 +39,8 @@ public:
     static jclass findClass(JNIEnv* env, const char* className);
 
     // Looks up a static method; on success `info` holds env, class and method.
-    static bool getStaticMethodInfo(JniMethodInfo& info, const char* className, const char* methodName,
-                                    const char* signature);
+    static bool getStaticMethodInfo(JniMethodInfo& info, const char* className,
+                                    const char* methodName, const char* signature);
 
     // Looks up an instance method; on success `info` holds env, class and method.
     static bool getMethodInfo(JniMethodInfo& info, const char* className, const char* methodName,

@@ -15,7 +15,9 @@ public:
 
     // UTF-8 of `length` UTF-16 units; an unpaired surrogate becomes U+FFFD.
     static std::string toUtf8(const char16_t* units, size_t length);
-    static std::string toUtf8(const std::u16string& utf16) { return toUtf8(utf16.data(), utf16.size()); }
+    static std::string toUtf8(const std::u16string& utf16) {
+        return toUtf8(utf16.data(), utf16.size());
+    }
 };
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #include "support/JvmTestEnvironment.h"
 
+#include <gtest/gtest.h>
+
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include "engine/base/MainThreadQueue.h"
@@ -22,10 +25,19 @@ jvalue callStatic(char kind, const char* method, const char* signature, const Ar
     if (!engine::JniHelper::getStaticMethodInfo(info, kClass, method, signature)) return result;
     engine::JniArguments jargs(info.env, args...);
     switch (kind) {
-        case 'Z': result.z = info.env->CallStaticBooleanMethodA(info.classID, info.methodID, jargs.data()); break;
-        case 'I': result.i = info.env->CallStaticIntMethodA(info.classID, info.methodID, jargs.data()); break;
-        case 'L': result.l = info.env->CallStaticObjectMethodA(info.classID, info.methodID, jargs.data()); break;
-        default: info.env->CallStaticVoidMethodA(info.classID, info.methodID, jargs.data()); break;
+        case 'Z':
+            result.z =
+                info.env->CallStaticBooleanMethodA(info.classID, info.methodID, jargs.data());
+            break;
+        case 'I':
+            result.i = info.env->CallStaticIntMethodA(info.classID, info.methodID, jargs.data());
+            break;
+        case 'L':
+            result.l = info.env->CallStaticObjectMethodA(info.classID, info.methodID, jargs.data());
+            break;
+        default:
+            info.env->CallStaticVoidMethodA(info.classID, info.methodID, jargs.data());
+            break;
     }
     if (engine::JniHelper::clearException(info.env, method)) result = jvalue{};
     info.env->DeleteLocalRef(info.classID);
@@ -47,11 +59,22 @@ std::vector<std::string> stringArray(JNIEnv* env, jobject array) {
 
 }  // namespace
 
+int JvmTestEnvironment::runTestMain(int argc, char** argv,
+                                    const std::vector<std::string>& extraOptions) {
+    testing::InitGoogleTest(&argc, argv);
+    if (!start(extraOptions)) {
+        std::fprintf(stderr, "could not start the Java VM\n");
+        return 1;
+    }
+    return RUN_ALL_TESTS();
+}
+
 bool JvmTestEnvironment::start(const std::vector<std::string>& extraOptions) {
     return startWithClassPath(binDir() + "/game-java.jar", extraOptions);
 }
 
-bool JvmTestEnvironment::startWithClassPath(const std::string& classPath, const std::vector<std::string>& extraOptions) {
+bool JvmTestEnvironment::startWithClassPath(const std::string& classPath,
+                                            const std::vector<std::string>& extraOptions) {
     std::vector<std::string> options = {"-Xss2m", "-Xmx256m"};
     options.insert(options.end(), extraOptions.begin(), extraOptions.end());
     return engine::JniHelper::startJvm(classPath, options);
@@ -59,21 +82,29 @@ bool JvmTestEnvironment::startWithClassPath(const std::string& classPath, const 
 
 void JvmTestEnvironment::resetJavaControls() { callStatic('V', "resetControls", "()V"); }
 
-void JvmTestEnvironment::setJavaClock(long long epochSeconds) { callStatic('V', "setFixedTime", "(J)V", epochSeconds); }
+void JvmTestEnvironment::setJavaClock(long long epochSeconds) {
+    callStatic('V', "setFixedTime", "(J)V", epochSeconds);
+}
 
 void JvmTestEnvironment::setJavaClockOffset(long long offsetSeconds) {
     callStatic('V', "setTimeOffset", "(J)V", offsetSeconds);
 }
 
-void JvmTestEnvironment::setCountry(const std::string& code) { callStatic('V', "setCountry", "(Ljava/lang/String;)V", code); }
+void JvmTestEnvironment::setCountry(const std::string& code) {
+    callStatic('V', "setCountry", "(Ljava/lang/String;)V", code);
+}
 
 void JvmTestEnvironment::setLanguage(const std::string& code) {
     callStatic('V', "setLanguage", "(Ljava/lang/String;)V", code);
 }
 
-void JvmTestEnvironment::setChinaRelease(bool china) { callStatic('V', "setChinaReleaseFlag", "(Z)V", china); }
+void JvmTestEnvironment::setChinaRelease(bool china) {
+    callStatic('V', "setChinaReleaseFlag", "(Z)V", china);
+}
 
-void JvmTestEnvironment::setTrialRelease(bool trial) { callStatic('V', "setTrialReleaseFlag", "(Z)V", trial); }
+void JvmTestEnvironment::setTrialRelease(bool trial) {
+    callStatic('V', "setTrialReleaseFlag", "(Z)V", trial);
+}
 
 void JvmTestEnvironment::setAppInstalled(const std::string& packageName, bool installed) {
     callStatic('V', "setAppInstalled", "(Ljava/lang/String;Z)V", packageName, installed);
@@ -83,7 +114,9 @@ void JvmTestEnvironment::setNotificationPermission(bool granted) {
     callStatic('V', "setNotificationPermission", "(Z)V", granted);
 }
 
-void JvmTestEnvironment::setNullInstance(bool on) { callStatic('V', "setNullInstance", "(Z)V", on); }
+void JvmTestEnvironment::setNullInstance(bool on) {
+    callStatic('V', "setNullInstance", "(Z)V", on);
+}
 
 void JvmTestEnvironment::setShareResult(const std::string& value) {
     callStatic('V', "setShareResult", "(Ljava/lang/String;)V", value);
@@ -95,6 +128,10 @@ void JvmTestEnvironment::setConsentAnswer(const std::string& value) {
 
 void JvmTestEnvironment::setAlertAnswer(const std::string& value) {
     callStatic('V', "setAlertAnswer", "(Ljava/lang/String;)V", value);
+}
+
+void JvmTestEnvironment::setNetworkReachable(bool reachable) {
+    callStatic('V', "setNetworkReachable", "(Z)V", reachable);
 }
 
 void JvmTestEnvironment::setAdReady(const std::string& network, bool ready) {
@@ -131,7 +168,8 @@ std::vector<JvmTestEnvironment::JavaCall> JvmTestEnvironment::callLog() {
     const int count = callStatic('I', "getCallCount", "()I").i;
     for (int i = 0; i < count; ++i) {
         JavaCall call;
-        auto name = static_cast<jstring>(callStatic('L', "getCallName", "(I)Ljava/lang/String;", i).l);
+        auto name =
+            static_cast<jstring>(callStatic('L', "getCallName", "(I)Ljava/lang/String;", i).l);
         call.name = engine::JniHelper::jstringToString(env, name);
         engine::JniHelper::deleteLocalRef(env, name);
         jobject args = callStatic('L', "getCallArguments", "(I)[Ljava/lang/String;", i).l;
@@ -144,7 +182,8 @@ std::vector<JvmTestEnvironment::JavaCall> JvmTestEnvironment::callLog() {
 
 bool JvmTestEnvironment::lastCall(const std::string& name, std::vector<std::string>& args) {
     JNIEnv* env = engine::JniHelper::getEnv();
-    jobject array = callStatic('L', "getLastCallArguments", "(Ljava/lang/String;)[Ljava/lang/String;", name).l;
+    jobject array =
+        callStatic('L', "getLastCallArguments", "(Ljava/lang/String;)[Ljava/lang/String;", name).l;
     if (!array) return false;
     args = stringArray(env, array);
     engine::JniHelper::deleteLocalRef(env, array);
@@ -158,7 +197,8 @@ int JvmTestEnvironment::countCalls(const std::string& name) {
 void JvmTestEnvironment::clearCallLog() { callStatic('V', "clearCallLog", "()V"); }
 
 bool JvmTestEnvironment::drainUntil(const std::function<bool()>& done, long long timeoutMillis) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMillis);
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMillis);
     for (;;) {
         engine::MainThreadQueue::getInstance().drain();
         if (done()) return true;

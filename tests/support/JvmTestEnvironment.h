@@ -16,11 +16,17 @@ public:
         std::vector<std::string> args;
     };
 
+    // The whole main() of a test program that needs the VM: parses the GoogleTest flags, starts
+    // the VM with the jar (and `extraOptions`) and runs every test; 1 when the VM won't start.
+    static int runTestMain(int argc, char** argv,
+                           const std::vector<std::string>& extraOptions = {});
+
     // Starts the VM with binDir()/game-java.jar as class path (the call of a test main).
     static bool start(const std::vector<std::string>& extraOptions = {});
 
     // Starts the VM with another class path (a test of the bridge without our class).
-    static bool startWithClassPath(const std::string& classPath, const std::vector<std::string>& extraOptions = {});
+    static bool startWithClassPath(const std::string& classPath,
+                                   const std::vector<std::string>& extraOptions = {});
 
     // Sets every control back to its default and empties the call log and notifications.
     static void resetJavaControls();
@@ -41,6 +47,8 @@ public:
     static void setShareResult(const std::string& value);
     static void setConsentAnswer(const std::string& value);
     static void setAlertAnswer(const std::string& value);
+    // Forces the answer of the network check instead of a real probe.
+    static void setNetworkReachable(bool reachable);
 
     // Ad networks by lower-case name ("anythink", "admob", ...): readiness, failing shows and
     // the delay after which a created unit reports ready.
@@ -64,7 +72,6 @@ public:
 
     // Drains the main-thread queue until `done` holds or `timeoutMillis` pass; true when it held.
     static bool drainUntil(const std::function<bool()>& done, long long timeoutMillis = 5000);
-
 };
 
 }  // namespace testsupport

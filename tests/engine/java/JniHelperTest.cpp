@@ -40,7 +40,8 @@ TEST(JniHelper, TextsSurviveJavaStringsIncludingFourByteCharacters) {
     // modified UTF-8.
     EXPECT_EQ(javaLengthAndBack(env, "\xF0\x9F\x8D\xB0", &length), "\xF0\x9F\x8D\xB0");
     EXPECT_EQ(length, 2);
-    EXPECT_EQ(javaLengthAndBack(env, std::string("nul\0inside", 10), &length), std::string("nul\0inside", 10));
+    EXPECT_EQ(javaLengthAndBack(env, std::string("nul\0inside", 10), &length),
+              std::string("nul\0inside", 10));
     EXPECT_EQ(JniHelper::jstringToString(env, nullptr), "");
 }
 
@@ -49,8 +50,8 @@ TEST(JniHelper, JavaSeesTheSameCharactersAsWeSent) {
     JniMethodInfo info;
     ASSERT_TRUE(JniHelper::getMethodInfo(info, "java/lang/String", "codePointCount", "(II)I"));
     jstring str = JniHelper::stringToJstring(env, "a\xF0\x9F\x8D\xB0\xE3\x81\x8A");
-    const int codePoints = engine::JniCaller<int>::call(env, str, info.methodID, engine::JniArguments(env, 0, 4).data(),
-                                                        "codePointCount", -1);
+    const int codePoints = engine::JniCaller<int>::call(
+        env, str, info.methodID, engine::JniArguments(env, 0, 4).data(), "codePointCount", -1);
     EXPECT_EQ(codePoints, 3);
     env->DeleteLocalRef(str);
     env->DeleteLocalRef(info.classID);
@@ -62,17 +63,20 @@ TEST(JniHelper, MissingClassOrMethodFailsWithoutPendingException) {
     JniMethodInfo info;
     EXPECT_FALSE(JniHelper::getStaticMethodInfo(info, "com/example/Missing", "x", "()V"));
     EXPECT_FALSE(JniHelper::getStaticMethodInfo(info, "java/lang/Integer", "noSuchMethod", "()V"));
-    EXPECT_FALSE(JniHelper::getMethodInfo(info, "java/lang/String", "length", "()J"));  // wrong signature
+    EXPECT_FALSE(
+        JniHelper::getMethodInfo(info, "java/lang/String", "length", "()J"));  // wrong signature
     EXPECT_EQ(info.classID, nullptr);
     EXPECT_FALSE(env->ExceptionCheck());
-    EXPECT_TRUE(JniHelper::getStaticMethodInfo(info, "java/lang/Integer", "parseInt", "(Ljava/lang/String;)I"));
+    EXPECT_TRUE(JniHelper::getStaticMethodInfo(info, "java/lang/Integer", "parseInt",
+                                               "(Ljava/lang/String;)I"));
     env->DeleteLocalRef(info.classID);
 }
 
 TEST(JniHelper, ThrownExceptionIsClearedAndReported) {
     QuietLog quiet;
     JniMethodInfo info;
-    ASSERT_TRUE(JniHelper::getStaticMethodInfo(info, "java/lang/Integer", "parseInt", "(Ljava/lang/String;)I"));
+    ASSERT_TRUE(JniHelper::getStaticMethodInfo(info, "java/lang/Integer", "parseInt",
+                                               "(Ljava/lang/String;)I"));
     engine::JniArguments args(info.env, std::string("not a number"));
     info.env->CallStaticIntMethodA(info.classID, info.methodID, args.data());
     EXPECT_TRUE(JniHelper::clearException(info.env, "parseInt"));
@@ -89,12 +93,14 @@ TEST(JniHelper, OtherThreadIsAttachedAndCanCallJava) {
         JNIEnv* env = JniHelper::getEnv();
         differentEnv = env && env != mainEnv;
         JniMethodInfo info;
-        if (!JniHelper::getMethodInfo(info, "java/lang/String", "concat", "(Ljava/lang/String;)Ljava/lang/String;")) {
+        if (!JniHelper::getMethodInfo(info, "java/lang/String", "concat",
+                                      "(Ljava/lang/String;)Ljava/lang/String;")) {
             return;
         }
         jstring four = JniHelper::stringToJstring(env, "4");
-        fromThread = engine::JniCaller<std::string>::call(env, four, info.methodID,
-                                                          engine::JniArguments(env, std::string("2")).data(), "concat", "");
+        fromThread = engine::JniCaller<std::string>::call(
+            env, four, info.methodID, engine::JniArguments(env, std::string("2")).data(), "concat",
+            "");
         env->DeleteLocalRef(four);
         env->DeleteLocalRef(info.classID);
     });
@@ -105,17 +111,20 @@ TEST(JniHelper, OtherThreadIsAttachedAndCanCallJava) {
 
 TEST(JniHelper, RegisteringOnMissingClassFails) {
     QuietLog quiet;
-    static const JNINativeMethod method = {const_cast<char*>("x"), const_cast<char*>("()V"), nullptr};
+    static const JNINativeMethod method = {const_cast<char*>("x"), const_cast<char*>("()V"),
+                                           nullptr};
     EXPECT_FALSE(JniHelper::registerNatives("com/example/Missing", &method, 1));
 }
 
 TEST(JavaStoreBridge, JavaReadsTheStoreThroughTheNative) {
-    ASSERT_TRUE(engine::JavaStoreBridge::setDumpProvider([] { return std::string("{\"KEY_A\":\"\xE3\x81\x8A\"}"); }));
+    ASSERT_TRUE(engine::JavaStoreBridge::setDumpProvider(
+        [] { return std::string("{\"KEY_A\":\"\xE3\x81\x8A\"}"); }));
     JniMethodInfo info;
-    ASSERT_TRUE(JniHelper::getStaticMethodInfo(info, "com/halvorngames/engine/KeyValueStore", "dumpJson",
-                                               "()Ljava/lang/String;"));
+    ASSERT_TRUE(JniHelper::getStaticMethodInfo(info, "com/halvorngames/engine/KeyValueStore",
+                                               "dumpJson", "()Ljava/lang/String;"));
     auto dump = [&] {
-        auto str = static_cast<jstring>(info.env->CallStaticObjectMethod(info.classID, info.methodID));
+        auto str =
+            static_cast<jstring>(info.env->CallStaticObjectMethod(info.classID, info.methodID));
         std::string text = JniHelper::jstringToString(info.env, str);
         JniHelper::deleteLocalRef(info.env, str);
         return text;

@@ -6,8 +6,12 @@ using engine::Utf16Converter;
 
 TEST(Utf16Converter, ValidTextRoundTripsThroughUtf16) {
     const char* const texts[] = {
-        "", "plain ASCII", "\xE3\x81\x8A\xE8\x8F\x93\xE5\xAD\x90\xE5\xB1\x8B",  // Japanese
-        "caf\xC3\xA9", "\xF0\x9F\x8D\xB0 cake", "\xF0\xA0\x80\x8B",  // 4-byte emoji and CJK Ext. B
+        "",
+        "plain ASCII",
+        "\xE3\x81\x8A\xE8\x8F\x93\xE5\xAD\x90\xE5\xB1\x8B",  // Japanese
+        "caf\xC3\xA9",
+        "\xF0\x9F\x8D\xB0 cake",
+        "\xF0\xA0\x80\x8B",              // 4-byte emoji and CJK Ext. B
         "\xEF\xBF\xBF\xF4\x8F\xBF\xBF",  // U+FFFF and U+10FFFF
     };
     for (const char* text : texts) {
@@ -27,11 +31,13 @@ TEST(Utf16Converter, MalformedInputBecomesReplacementCharacters) {
         const char* input;
         std::u16string expected;
     } cases[] = {
-        {"a\xFF" "b", u"a\uFFFDb"},                      // byte that never starts a sequence
-        {"\xC0\xAF", u"\uFFFD"},                         // overlong '/'
-        {"\xED\xA0\x80", u"\uFFFD"},                     // encoded surrogate (modified UTF-8 style)
-        {"\xE3\x81", u"\uFFFD\uFFFD"},                   // cut off at the end
-        {"\xF4\x90\x80\x80", u"\uFFFD"},                 // above U+10FFFF
+        {"a\xFF"
+         "b",
+         u"a\uFFFDb"},                    // byte that never starts a sequence
+        {"\xC0\xAF", u"\uFFFD"},          // overlong '/'
+        {"\xED\xA0\x80", u"\uFFFD"},      // encoded surrogate (modified UTF-8 style)
+        {"\xE3\x81", u"\uFFFD\uFFFD"},    // cut off at the end
+        {"\xF4\x90\x80\x80", u"\uFFFD"},  // above U+10FFFF
     };
     for (const auto& each : cases) {
         const std::u16string got = Utf16Converter::fromUtf8(each.input);
