@@ -27,4 +27,13 @@ private:
     unsigned int refCount_ = 1;
 };
 
+// A new T (default-constructed) whose first reference is already in the autorelease pool: the
+// body of most create() factories.
+template <typename T>
+T* newAutoreleased() {
+    T* object = new T();
+    object->autorelease();
+    return object;
+}
+
 }  // namespace engine

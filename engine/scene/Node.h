@@ -223,6 +223,7 @@ private:
     std::vector<Node*> children_;
     bool reorderDirty_ = false;
     bool running_ = false;
+    bool transitionFinished_ = false;
 };
 
 }  // namespace engine

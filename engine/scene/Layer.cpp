@@ -1,0 +1,21 @@
+#include "engine/scene/Layer.h"
+
+#include "engine/app/Director.h"
+
+namespace engine {
+
+Layer* Layer::create() {
+    Layer* layer = new Layer();
+    layer->init();
+    layer->autorelease();
+    return layer;
+}
+
+bool Layer::init() {
+    setIgnoreAnchorPointForPosition(true);
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+    setContentSize(Director::getInstance()->getVisibleSize());
+    return Node::init();
+}
+
+}  // namespace engine
