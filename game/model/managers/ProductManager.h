@@ -99,6 +99,11 @@ public:
     // The produce list: the sorted list limited to books selected for the cook screen, to
     // what the player can make when so set (by the game's stock), and to the search text.
     std::vector<Product*> getProductSortList(const std::string& searchText);
+    // The can-make test of the one-argument list (the game manager installs its stock
+    // test when it builds its managers); unset, the can-produce-only switch keeps nothing.
+    void setCanProduceCheck(std::function<bool(int productId)> canProduce) {
+        canProduce_ = std::move(canProduce);
+    }
     // The same with the can-make test given.
     std::vector<Product*> getProductSortList(const std::string& searchText,
                                              const std::function<bool(int productId)>& canProduce);
@@ -144,4 +149,5 @@ private:
     std::vector<bool> mainCategoryFilter_;
     std::vector<std::vector<bool>> subCategoryFilter_;
     std::vector<Product*> sortedList_;
+    std::function<bool(int productId)> canProduce_;
 };

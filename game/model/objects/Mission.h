@@ -29,11 +29,15 @@ public:
     // without conditions is complete); a positive answer is remembered.
     bool isCompleted();
 
-    // Advances the counters for one produced or newly developed product, with the
-    // ingredient types and the catalogue of the running game.
+    // Advances the counters for one produced or newly developed product, with the item and
+    // product managers of the running game (see setGameManagers).
     void addCount(Product* product);
     // The same with the item and product managers given.
     void addCount(Product* product, ItemManager* items, ProductManager* products);
+
+    // The managers the one-argument addCount reads ingredient types and the catalogue
+    // from; the game manager sets them when it builds its managers (null clears).
+    static void setGameManagers(ItemManager* items, ProductManager* products);
 
     // The counters, in condition order.
     const std::vector<int>& getCountList() const { return counts_; }

@@ -3,6 +3,22 @@
 #include "model/data/PointMissionData.h"
 #include "model/objects/RecordText.h"
 
+namespace {
+std::function<long long()>& remainDebtSource() {
+    static std::function<long long()> source;
+    return source;
+}
+}  // namespace
+
+void PointMission::setRemainDebtSource(std::function<long long()> source) {
+    remainDebtSource() = std::move(source);
+}
+
+bool PointMission::isCompleted() {
+    const std::function<long long()>& source = remainDebtSource();
+    return isCompleted(source ? source() : 1);
+}
+
 PointMission::PointMission(PointMissionData* data) : data_(data) {}
 
 void PointMission::reset() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 class PointMissionData;
@@ -31,6 +32,11 @@ public:
     bool isCompleted();
     // The same with the remaining debt given.
     bool isCompleted(long long remainDebtCoin);
+
+    // Where the no-argument isCompleted reads the remaining debt of the running game; the
+    // game manager sets it when it is built (an empty function clears it, and the debt then
+    // counts as not repaid).
+    static void setRemainDebtSource(std::function<long long()> source);
 
     // The save record "index,received,count".
     std::string toString() const;
