@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadQueue.h"
 #include "engine/storage/KeyValueStore.h"
+#include "platform/CommonFunction.h"
 #include "services/DataEncryptor.h"
 #include "services/LocaleManager.h"
 #include "services/Settings.h"
@@ -203,7 +204,7 @@ void DataManager::onTimeUpdated(SmartTime now) {
         cloudCode_ = std::rand() % kCloudCodeRange;
         saveDataLocal(kKeyCloudCode, format("%d", cloudCode_), true);
 
-        const std::string dump = dump_ ? dump_() : std::string();
+        const std::string dump = dump_ ? dump_() : CommonFunction::getInstance()->getSavedDataJsonString();
         rapidjson::Document doc;
         doc.Parse(dump.c_str(), dump.size());
         if (doc.HasParseError()) {

@@ -95,7 +95,8 @@ public:
     using CloudLoadFunction = std::function<void()>;
     void setCloudTransport(CloudSaveFunction save, CloudLoadFunction load);
 
-    // Where the dump of the store comes from (the Java side's; tests may give another).
+    // Where the dump of the store comes from: the Java side's getSavedDataJsonString unless
+    // another is given (null restores it).
     using DumpFunction = std::function<std::string()>;
     void setDumpFunction(DumpFunction dump);
 

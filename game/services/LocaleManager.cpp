@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
+#include "platform/CommonFunction.h"
 #include "services/DataManager.h"
 #include "services/DeviceLocale.h"
 
@@ -162,7 +163,7 @@ std::string LocaleManager::getLanguageString() const {
 }
 
 int LocaleManager::getRegion() const {
-    const std::string country = DeviceLocale::country();
+    const std::string country = CommonFunction::getInstance()->getCountryCode();
     if (country == "JP") return 1;
     if (country == "CN") return 2;
     return 0;

@@ -43,7 +43,7 @@ public:
     // The current language's name (TEXT_LANGUAGES).
     std::string getLanguageString() const;
 
-    // 1 for a device in Japan, 2 in China, else 0.
+    // 1 for a device in Japan, 2 in China, else 0 (the Java side's country code).
     int getRegion() const;
     // The region's name (TEXT_REGIONS).
     std::string getRegionString() const;

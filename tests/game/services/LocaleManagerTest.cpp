@@ -1,5 +1,6 @@
 #include "ServicesFixture.h"
 #include "engine/base/Log.h"
+#include "support/JvmTestEnvironment.h"
 
 namespace {
 const char kJapanese[] = R"({"TEXT_HELLO":"こんにちは","TEXT_LANGUAGES":["English","日本語","繁體中文","简体中文"],
@@ -129,10 +130,12 @@ TEST_F(LocaleManagerTest, RegionFromTheCountry) {
         const char* country;
         int region;
         const char* name;
-    } cases[] = {{"JP", 1, "Japan"}, {"CN", 2, "China"}, {"jp", 0, "World"}, {"US", 0, "World"}};
+    } cases[] = {{"JP", 1, "Japan"}, {"CN", 2, "China"}, {"JPN", 0, "World"}, {"US", 0, "World"}};
     for (const Case& c : cases) {
-        rebuild("en", c.country);
+        testsupport::JvmTestEnvironment::setCountry(c.country);
+        rebuild("en", "US");
         EXPECT_EQ(locale().getRegion(), c.region) << c.country;
         EXPECT_EQ(locale().getRegionString(), c.name) << c.country;
     }
+    testsupport::JvmTestEnvironment::resetJavaControls();
 }
