@@ -73,6 +73,10 @@ void ProductManager::init(MasterDataFile& file) {
     for (int m = 1; m <= MAIN_CATEGORY_COUNT; ++m) {
         subCategoryFilter_.emplace_back(subCategoryCount(m), true);
     }
+    categoryLists_.assign(MAIN_CATEGORY_COUNT, std::vector<std::vector<Product*>>());
+    for (int m = 1; m <= MAIN_CATEGORY_COUNT; ++m) {
+        categoryLists_[m - 1].resize(subCategoryCount(m));
+    }
     loadDataFromJson(file);
     loadData();
     refreshProductSortingList();
@@ -107,10 +111,6 @@ void ProductManager::loadDataFromJson(MasterDataFile& file) {
         return;
     }
     records_ = std::move(records);
-    categoryLists_.assign(MAIN_CATEGORY_COUNT, std::vector<std::vector<Product*>>());
-    for (int m = 1; m <= MAIN_CATEGORY_COUNT; ++m) {
-        categoryLists_[m - 1].resize(subCategoryCount(m));
-    }
     for (const auto& record : records_) {
         products_.push_back(std::make_unique<Product>(record.get()));
         for (const auto& pair : record->getCategoryPairList()) {
