@@ -1,0 +1,509 @@
+#include "engine/scene/Label.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/render/FontCache.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Sprite.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<uint32_t> decodeUtf8(const std::string& s) {
+    std::vector<uint32_t> out;
+    size_t i = 0;
+    while (i < s.size()) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+        uint32_t cp = extra == 0 ? c : extra == 1 ? (c & 0x1f) : extra == 2 ? (c & 0x0f) : (c & 0x07);
+        bool ok = extra >= 0 && i + extra < s.size() + (extra == 0 ? 1 : 0);
+        for (int k = 1; ok && k <= extra; ++k) {
+            if (i + k >= s.size()) { ok = false; break; }
+            unsigned char cc = static_cast<unsigned char>(s[i + k]);
+            if ((cc >> 6) != 2) { ok = false; break; }
+            cp = (cp << 6) | (cc & 0x3f);
+        }
+        if (!ok) {
+            out.push_back(0xFFFD);  // a broken byte shows as one replacement character
+            ++i;
+            continue;
+        }
+        out.push_back(cp);
+        i += static_cast<size_t>(extra) + 1;
+    }
+    return out;
+}
+
+// Ideographs, kana and full-width forms may break a line between any two characters.
+bool breaksAnywhere(uint32_t cp) {
+    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+           (cp >= 0xFF00 && cp <= 0xFFEF);
+}
+
+bool isBlank(uint32_t cp) { return cp == ' ' || cp == '\t' || cp == '\n' || cp == 0x3000; }
+
+// Lays a white glyph tinted by `c` over `dst` with true "over" compositing of straight alpha,
+// so glyph edges keep their colour over transparent or differently coloured pixels.
+void blitTinted(SDL_Surface* glyph, SDL_Surface* dst, int x, int y, const Color4B& c) {
+    SDL_Surface* g = SDL_ConvertSurfaceFormat(glyph, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!g) return;
+    for (int gy = 0; gy < g->h; ++gy) {
+        int dy = y + gy;
+        if (dy < 0 || dy >= dst->h) continue;
+        const uint8_t* src = static_cast<const uint8_t*>(g->pixels) + gy * g->pitch;
+        uint8_t* row = static_cast<uint8_t*>(dst->pixels) + dy * dst->pitch;
+        for (int gx = 0; gx < g->w; ++gx) {
+            int dx = x + gx;
+            if (dx < 0 || dx >= dst->w) continue;
+            float sa = static_cast<float>(src[gx * 4 + 3]) / 255.f * static_cast<float>(c.a) / 255.f;
+            if (sa <= 0.f) continue;
+            uint8_t* d = row + dx * 4;
+            float da = static_cast<float>(d[3]) / 255.f;
+            float oa = sa + da * (1.f - sa);
+            const uint8_t tint[3] = {c.r, c.g, c.b};
+            for (int k = 0; k < 3; ++k) {
+                float sc = static_cast<float>(src[gx * 4 + k]) / 255.f * static_cast<float>(tint[k]);
+                float v = (sc * sa + static_cast<float>(d[k]) * da * (1.f - sa)) / oa;
+                d[k] = static_cast<uint8_t>(std::min(255.f, v + 0.5f));
+            }
+            d[3] = static_cast<uint8_t>(std::min(255.f, oa * 255.f + 0.5f));
+        }
+    }
+    SDL_FreeSurface(g);
+}
+
+uint8_t mul(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); }
+
+}  // namespace
+
+Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
+                            const Size& dimensions, TextHAlignment hAlign, TextVAlignment vAlign) {
+    auto* l = new Label();
+    l->init();
+    l->fontFile_ = fontFile;
+    l->fontSize_ = std::max(1.f, fontSize);
+    l->dimensions_ = dimensions;
+    l->hAlign_ = hAlign;
+    l->vAlign_ = vAlign;
+    l->setString(text);
+    l->autorelease();
+    return l;
+}
+
+Label* Label::createWithSystemFont(const std::string& text, const std::string&, float fontSize,
+                                   const Size& dimensions, TextHAlignment hAlign, TextVAlignment vAlign) {
+    return createWithTTF(text, "", fontSize, dimensions, hAlign, vAlign);
+}
+
+Label* Label::createWithCharMap(const std::string& charMapFile, int itemWidth, int itemHeight, int startCharMap) {
+    auto* l = new Label();
+    l->init();
+    l->charMap_ = true;
+    l->charMapTexture_ = TextureCache::getInstance().addImage(charMapFile);
+    l->itemWidth_ = std::max(1, itemWidth);
+    l->itemHeight_ = std::max(1, itemHeight);
+    l->startChar_ = startCharMap;
+    l->setString("");
+    l->autorelease();
+    return l;
+}
+
+Label::~Label() = default;
+
+void Label::setString(const std::string& text) {
+    if (text == text_ && !codepoints_.empty()) return;
+    text_ = text;
+    codepoints_ = decodeUtf8(text);
+    relayout();
+}
+
+void Label::setFontFile(const std::string& fontFile) {
+    fontFile_ = fontFile;
+    relayout();
+}
+
+void Label::setFontSize(float size) {
+    fontSize_ = std::max(1.f, size);
+    relayout();
+}
+
+void Label::setDimensions(float width, float height) {
+    dimensions_ = Size(std::max(0.f, width), std::max(0.f, height));
+    relayout();
+}
+
+void Label::setMaxLineWidth(float width) {
+    maxLineWidth_ = std::max(0.f, width);
+    relayout();
+}
+
+void Label::setAlignment(TextHAlignment h, TextVAlignment v) {
+    hAlign_ = h;
+    vAlign_ = v;
+    relayout();
+}
+
+void Label::setLineHeight(float height) {
+    lineHeight_ = std::max(0.f, height);
+    relayout();
+}
+
+float Label::getLineHeight() const { return lineHeight_ > 0.f ? lineHeight_ : fontLineSkip_; }
+
+void Label::enableWrap(bool enable) {
+    wrap_ = enable;
+    relayout();
+}
+
+void Label::setOverflow(Overflow overflow) {
+    overflow_ = overflow;
+    relayout();
+}
+
+void Label::setTextColor(const Color4B& color) {
+    textColor_ = color;
+    textureDirty_ = true;
+}
+
+void Label::enableOutline(const Color4B& color, int width) {
+    outlineColor_ = color;
+    outlineWidth_ = std::max(0, width);
+    relayout();
+}
+
+void Label::enableShadow(const Color4B& color, const Size& offset) {
+    shadow_ = true;
+    shadowColor_ = color;
+    shadowOffset_ = offset;
+    relayout();
+}
+
+void Label::enableBold() {
+    bold_ = true;
+    relayout();
+}
+
+void Label::enableUnderline() {
+    underline_ = true;
+    textureDirty_ = true;
+}
+
+void Label::disableEffect() {
+    outlineWidth_ = 0;
+    shadow_ = false;
+    bold_ = false;
+    underline_ = false;
+    relayout();
+}
+
+void Label::setLetterColor(int index, const Color3B& color) {
+    if (index < 0 || index >= getStringLength()) return;
+    letterColors_[index] = color;
+    textureDirty_ = true;
+}
+
+float Label::wrapWidth() const {
+    if (!wrap_) return 0.f;
+    if (dimensions_.width > 0.f) return dimensions_.width - 2.f * padding();
+    return maxLineWidth_;
+}
+
+float Label::padding() const {
+    float shadowPad = shadow_ ? std::max(std::fabs(shadowOffset_.width), std::fabs(shadowOffset_.height)) : 0.f;
+    return static_cast<float>(outlineWidth_) + shadowPad;
+}
+
+bool Label::layoutAt(int size) {
+    glyphs_.clear();
+    lines_.clear();
+    renderedSize_ = size;
+    TTF_Font* font = FontCache::getInstance().getFont(fontFile_, size);
+    if (!font) {
+        fontLineSkip_ = static_cast<float>(size);
+        fontAscent_ = static_cast<float>(size);
+        return true;
+    }
+    TTF_SetFontStyle(font, bold_ ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+    fontLineSkip_ = static_cast<float>(TTF_FontLineSkip(font));
+    fontAscent_ = static_cast<float>(TTF_FontAscent(font));
+
+    std::vector<float> adv(codepoints_.size(), 0.f);
+    for (size_t i = 0; i < codepoints_.size(); ++i) {
+        uint32_t cp = codepoints_[i];
+        int minx, maxx, miny, maxy, a = 0;
+        if (cp != '\n' && TTF_GlyphMetrics32(font, cp, &minx, &maxx, &miny, &maxy, &a) == 0)
+            adv[i] = static_cast<float>(a);
+        if (i > 0 && cp != '\n' && codepoints_[i - 1] != '\n')
+            adv[i] += static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font, codepoints_[i - 1], cp));
+    }
+    TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
+
+    const float limit = wrapWidth();
+    size_t start = 0;
+    long lastBreak = -1;  // a line may end after this glyph
+    float x = 0.f;
+    auto closeLine = [&](size_t end) {
+        Line line;
+        line.first = start;
+        line.count = end - start;
+        lines_.push_back(line);
+        start = end;
+        lastBreak = -1;
+    };
+    for (size_t i = 0; i < codepoints_.size(); ++i) {
+        uint32_t cp = codepoints_[i];
+        if (cp == '\n') {
+            closeLine(i + 1);
+            x = 0.f;
+            continue;
+        }
+        if (limit > 0.f && x + adv[i] > limit && i > start && !isBlank(cp)) {
+            size_t end = lastBreak >= static_cast<long>(start) ? static_cast<size_t>(lastBreak) + 1 : i;
+            closeLine(end);
+            x = 0.f;
+            for (size_t k = start; k < i; ++k) x += adv[k];
+        }
+        x += adv[i];
+        bool nextBreaksBefore = i + 1 < codepoints_.size() && breaksAnywhere(codepoints_[i + 1]);
+        if (isBlank(cp) || breaksAnywhere(cp) || nextBreaksBefore) lastBreak = static_cast<long>(i);
+    }
+    if (start < codepoints_.size() || lines_.empty() || codepoints_.back() == '\n') closeLine(codepoints_.size());
+
+    bool fits = true;
+    for (size_t li = 0; li < lines_.size(); ++li) {
+        Line& line = lines_[li];
+        float pen = 0.f, inked = 0.f;
+        for (size_t k = line.first; k < line.first + line.count; ++k) {
+            Glyph g;
+            g.codepoint = codepoints_[k];
+            g.line = static_cast<int>(li);
+            g.x = pen;
+            g.advance = adv[k];
+            pen += adv[k];
+            if (!isBlank(g.codepoint)) inked = pen;
+            glyphs_.push_back(g);
+        }
+        line.width = inked;  // trailing blanks take no room
+        if (limit > 0.f && line.width > limit + 0.5f) fits = false;
+    }
+    float lineH = lineHeight_ > 0.f ? lineHeight_ * static_cast<float>(size) / fontSize_ : fontLineSkip_;
+    float textH = static_cast<float>(lines_.size()) * lineH + 2.f * padding();
+    if (dimensions_.height > 0.f && textH > dimensions_.height + 0.5f) fits = false;
+    return fits;
+}
+
+void Label::relayout() {
+    textureDirty_ = true;
+    if (charMap_) {
+        setContentSize(Size(static_cast<float>(itemWidth_ * getStringLength()), static_cast<float>(itemHeight_)));
+        return;
+    }
+    int size = static_cast<int>(std::lround(fontSize_));
+    bool fits = layoutAt(size);
+    if (overflow_ == Overflow::SHRINK && dimensions_.width > 0.f)
+        while (!fits && size > 1) fits = layoutAt(--size);
+
+    float pad = padding();
+    float lineH = lineHeight_ > 0.f ? lineHeight_ * static_cast<float>(renderedSize_) / fontSize_ : fontLineSkip_;
+    float maxW = 0.f;
+    for (const Line& l : lines_) maxW = std::max(maxW, l.width);
+    float textH = static_cast<float>(lines_.size()) * lineH + 2.f * pad;
+    Size cs(maxW + 2.f * pad, textH);
+    if (dimensions_.width > 0.f) cs = Size(dimensions_.width, dimensions_.height > 0.f ? dimensions_.height : textH);
+    cs = Size(std::ceil(cs.width), std::ceil(cs.height));
+    setContentSize(cs);
+
+    float top = 0.f;
+    if (vAlign_ == TextVAlignment::CENTER) top = (cs.height - textH) * 0.5f;
+    if (vAlign_ == TextVAlignment::BOTTOM) top = cs.height - textH;
+    for (Glyph& g : glyphs_) {
+        const Line& line = lines_[static_cast<size_t>(g.line)];
+        float left = pad;
+        if (hAlign_ == TextHAlignment::CENTER) left = (cs.width - line.width) * 0.5f;
+        if (hAlign_ == TextHAlignment::RIGHT) left = cs.width - pad - line.width;
+        float lineTop = top + pad + static_cast<float>(g.line) * lineH + (lineH - fontLineSkip_) * 0.5f;
+        g.box = isBlank(g.codepoint) ? Rect(left + g.x, lineTop, 0.f, 0.f)
+                                     : Rect(std::floor(left + g.x), std::floor(lineTop), g.advance, fontLineSkip_);
+    }
+}
+
+void Label::render() {
+    textureDirty_ = false;
+    texture_.reset();
+    if (charMap_ || glyphs_.empty()) return;
+    const Size& cs = getContentSize();
+    int w = std::max(1, static_cast<int>(cs.width)), h = std::max(1, static_cast<int>(cs.height));
+    if (w > 8192 || h > 8192) {
+        log("Label", "text of %dx%d pixels is too large to draw", w, h);
+        return;
+    }
+    SDL_Surface* img = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!img) return;
+    SDL_FillRect(img, nullptr, 0);
+
+    TTF_Font* font = FontCache::getInstance().getFont(fontFile_, renderedSize_);
+    if (font) {
+        TTF_SetFontStyle(font, bold_ ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+        const SDL_Color white{255, 255, 255, 255};
+        for (size_t i = 0; i < glyphs_.size(); ++i) {
+            const Glyph& g = glyphs_[i];
+            if (isBlank(g.codepoint)) continue;
+            int x = static_cast<int>(g.box.origin.x), y = static_cast<int>(g.box.origin.y);
+            if (shadow_ || outlineWidth_ > 0) {
+                TTF_SetFontOutline(font, outlineWidth_);
+                if (SDL_Surface* back = TTF_RenderGlyph32_Blended(font, g.codepoint, white)) {
+                    int ox = x - outlineWidth_, oy = y - outlineWidth_;
+                    if (shadow_)
+                        blitTinted(back, img, ox + static_cast<int>(shadowOffset_.width),
+                                   oy - static_cast<int>(shadowOffset_.height), shadowColor_);
+                    if (outlineWidth_ > 0) blitTinted(back, img, ox, oy, outlineColor_);
+                    SDL_FreeSurface(back);
+                }
+                TTF_SetFontOutline(font, 0);
+            }
+            Color4B c = textColor_;
+            auto lc = letterColors_.find(static_cast<int>(i));
+            if (lc != letterColors_.end())
+                c = Color4B(mul(c.r, lc->second.r), mul(c.g, lc->second.g), mul(c.b, lc->second.b), c.a);
+            if (SDL_Surface* glyph = TTF_RenderGlyph32_Blended(font, g.codepoint, white)) {
+                blitTinted(glyph, img, x, y, c);
+                SDL_FreeSurface(glyph);
+            }
+        }
+        TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
+    }
+    if (underline_) {
+        int thick = std::max(1, renderedSize_ / 14);
+        for (size_t li = 0; li < lines_.size(); ++li) {
+            const Line& line = lines_[li];
+            if (line.count == 0 || line.width <= 0.f) continue;
+            const Glyph& first = glyphs_[line.first];
+            SDL_Rect r{static_cast<int>(first.box.origin.x), static_cast<int>(first.box.origin.y + fontAscent_) + thick,
+                       static_cast<int>(std::ceil(line.width)), thick};
+            SDL_FillRect(img, &r, SDL_MapRGBA(img->format, textColor_.r, textColor_.g, textColor_.b, textColor_.a));
+        }
+    }
+    texture_ = Texture::createWithSurface(img, "label:" + text_);
+    if (letterMode_) rebuildLetters();
+}
+
+Texture* Label::getTexture() {
+    if (textureDirty_) render();
+    return texture_.get();
+}
+
+Rect Label::getLetterRect(int index) const {
+    if (index < 0 || index >= static_cast<int>(glyphs_.size())) return Rect();
+    const Rect& b = glyphs_[static_cast<size_t>(index)].box;
+    return Rect(b.origin.x, getContentSize().height - b.origin.y - b.size.height, b.size.width, b.size.height);
+}
+
+Sprite* Label::getLetter(int index) {
+    if (charMap_ || index < 0 || index >= static_cast<int>(glyphs_.size())) return nullptr;
+    if (!letterMode_) {
+        letterMode_ = true;
+        textureDirty_ = true;
+        // The label's own colour and opacity keep reaching the letters.
+        setCascadeColorEnabled(true);
+        setCascadeOpacityEnabled(true);
+    }
+    if (textureDirty_) render();
+    if (letters_.size() != glyphs_.size()) rebuildLetters();
+    return static_cast<size_t>(index) < letters_.size() ? letters_[static_cast<size_t>(index)] : nullptr;
+}
+
+void Label::rebuildLetters() {
+    while (letters_.size() > glyphs_.size()) {
+        letters_.back()->removeFromParent();
+        letters_.pop_back();
+    }
+    while (letters_.size() < glyphs_.size()) {
+        Sprite* s = Sprite::create();
+        addChild(s);
+        letters_.push_back(s);
+    }
+    for (size_t i = 0; i < glyphs_.size(); ++i) {
+        Sprite* s = letters_[i];
+        Rect r = getLetterRect(static_cast<int>(i));
+        const Rect& box = glyphs_[i].box;
+        if (texture_ && !r.size.isEmpty()) {
+            float maxW = static_cast<float>(texture_->getPixelsWide()) - box.origin.x;
+            float maxH = static_cast<float>(texture_->getPixelsHigh()) - box.origin.y;
+            Rect texRect(box.origin, Size(std::min(box.size.width, maxW), std::min(box.size.height, maxH)));
+            s->setTexture(texture_.get());
+            s->setTextureRect(texRect);
+        } else {
+            s->setSpriteFrame(static_cast<SpriteFrame*>(nullptr));
+        }
+        s->setPosition(r.getMidX(), r.getMidY());
+    }
+}
+
+void Label::visit(Renderer* renderer, const AffineTransform& parentToWorld) {
+    if (textureDirty_ && isVisible()) render();
+    Node::visit(renderer, parentToWorld);
+}
+
+void Label::renderCharMap(Renderer* renderer, const AffineTransform& nodeToWorld) {
+    Texture* t = charMapTexture_.get();
+    if (!t || codepoints_.empty()) return;
+    QuadCommand q;
+    q.texture = t;
+    q.color = Color4B(getDisplayedColor(), getDisplayedOpacity());
+    q.blend = blend_;
+    q.name = t->getKey();
+    float w = static_cast<float>(itemWidth_), h = static_cast<float>(itemHeight_);
+    if (t->isPlaceholder()) {
+        // Without the atlas there are no cells to pick; the placeholder covers the whole text.
+        const Size& cs = getContentSize();
+        q.texRect = Rect(Vec2(), t->getContentSize());
+        q.corners = {nodeToWorld.apply(Vec2(0, 0)), nodeToWorld.apply(Vec2(cs.width, 0)),
+                     nodeToWorld.apply(Vec2(0, cs.height)), nodeToWorld.apply(Vec2(cs.width, cs.height))};
+        renderer->drawQuad(q);
+        return;
+    }
+    int columns = std::max(1, t->getPixelsWide() / itemWidth_);
+    for (size_t i = 0; i < codepoints_.size(); ++i) {
+        long cell = static_cast<long>(codepoints_[i]) - startChar_;
+        if (cell < 0) continue;
+        float cx = static_cast<float>(cell % columns) * w, cy = static_cast<float>(cell / columns) * h;
+        if (cy + h > static_cast<float>(t->getPixelsHigh())) continue;
+        float x = static_cast<float>(i) * w;
+        q.texRect = Rect(cx, cy, w, h);
+        q.corners = {nodeToWorld.apply(Vec2(x, 0)), nodeToWorld.apply(Vec2(x + w, 0)), nodeToWorld.apply(Vec2(x, h)),
+                     nodeToWorld.apply(Vec2(x + w, h))};
+        renderer->drawQuad(q);
+    }
+}
+
+void Label::draw(Renderer* renderer, const AffineTransform& nodeToWorld) {
+    if (!renderer) return;
+    if (charMap_) {
+        renderCharMap(renderer, nodeToWorld);
+        return;
+    }
+    if (letterMode_) return;  // the letters draw themselves
+    Texture* t = getTexture();
+    if (!t) return;
+    const Size& cs = getContentSize();
+    QuadCommand q;
+    q.texture = t;
+    q.texRect = Rect(Vec2(), t->getContentSize());
+    q.color = Color4B(getDisplayedColor(), getDisplayedOpacity());
+    q.blend = blend_;
+    q.name = "label:" + text_;
+    float w = static_cast<float>(t->getPixelsWide()), h = static_cast<float>(t->getPixelsHigh());
+    float y0 = cs.height - h;
+    q.corners = {nodeToWorld.apply(Vec2(0, y0)), nodeToWorld.apply(Vec2(w, y0)), nodeToWorld.apply(Vec2(0, cs.height)),
+                 nodeToWorld.apply(Vec2(w, cs.height))};
+    renderer->drawQuad(q);
+}
+
+}  // namespace engine

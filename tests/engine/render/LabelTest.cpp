@@ -1,0 +1,165 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "support/TestPaths.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+#include "engine/render/FontCache.h"
+#include "engine/render/null/NullRenderer.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+
+using namespace engine;
+
+namespace {
+
+std::string testFont() { return testsupport::fixturesDir() + "/fonts/DejaVuSans.ttf"; }
+
+class LabelTest : public ::testing::Test {
+protected:
+    void TearDown() override { AutoreleasePool::getInstance().clear(); }
+};
+
+// Columns of the label's image that hold ink in row range [y0, y1).
+std::pair<int, int> inkColumns(Texture* t, int y0, int y1) {
+    SDL_Surface* s = t->getSurface();
+    int lo = s->w, hi = -1;
+    for (int y = std::max(0, y0); y < std::min(s->h, y1); ++y)
+        for (int x = 0; x < s->w; ++x) {
+            const uint8_t* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+            if (p[3] > 128) { lo = std::min(lo, x); hi = std::max(hi, x); }
+        }
+    return {lo, hi};
+}
+
+}  // namespace
+
+TEST_F(LabelTest, MeasuresTextWithoutABox) {
+    Label* one = Label::createWithTTF("Hello", testFont(), 20);
+    Label* two = Label::createWithTTF("Hello Hello", testFont(), 20);
+    EXPECT_GT(one->getContentSize().width, 30.f);
+    EXPECT_GT(two->getContentSize().width, one->getContentSize().width * 2);
+    EXPECT_EQ(one->getContentSize().height, two->getContentSize().height);
+    Label* lines = Label::createWithTTF("a\nb\nc", testFont(), 20);
+    EXPECT_EQ(lines->getLineCount(), 3);
+    EXPECT_NEAR(lines->getContentSize().height, 3 * one->getContentSize().height, 2.f);
+    lines->setLineHeight(40);
+    EXPECT_NEAR(lines->getContentSize().height, 120.f, 1.f);
+}
+
+TEST_F(LabelTest, WrapsAtWordsInsideTheBoxAndNotWhenWrapIsOff) {
+    Label* l = Label::createWithTTF("one two three four five six", testFont(), 20, Size(120, 0));
+    EXPECT_GT(l->getLineCount(), 1);
+    EXPECT_EQ(l->getContentSize().width, 120.f);
+    for (int i = 0; i < l->getStringLength(); ++i) EXPECT_LE(l->getLetterRect(i).getMaxX(), 120.5f) << i;
+    // Words stay whole: "three" starts its line.
+    Rect t = l->getLetterRect(8);
+    EXPECT_LT(t.origin.x, 5.f);
+    l->enableWrap(false);
+    EXPECT_EQ(l->getLineCount(), 1);
+
+    // Japanese text breaks between any two characters.
+    Label* ja = Label::createWithTTF("あいうえおかきくけこさしすせそ", testFont(), 20, Size(100, 0));
+    EXPECT_GT(ja->getLineCount(), 1);
+}
+
+TEST_F(LabelTest, ShrinkLowersTheSizeUntilTheTextFits) {
+    Label* l = Label::createWithTTF("a rather long sentence for a small box", testFont(), 30, Size(150, 40));
+    EXPECT_EQ(l->getRenderedFontSize(), 30.f);
+    l->setOverflow(Label::Overflow::SHRINK);
+    EXPECT_LT(l->getRenderedFontSize(), 30.f);
+    EXPECT_EQ(l->getContentSize(), Size(150, 40));
+    for (int i = 0; i < l->getStringLength(); ++i) {
+        Rect r = l->getLetterRect(i);
+        if (r.size.isEmpty()) continue;
+        EXPECT_GE(r.getMinY(), -0.5f) << i;
+        EXPECT_LE(r.getMaxX(), 150.5f) << i;
+    }
+    // Text that already fits keeps its size.
+    Label* small = Label::createWithTTF("ok", testFont(), 20, Size(150, 40));
+    small->setOverflow(Label::Overflow::SHRINK);
+    EXPECT_EQ(small->getRenderedFontSize(), 20.f);
+}
+
+TEST_F(LabelTest, AlignmentPlacesTheInkInTheBox) {
+    struct Case { TextHAlignment h; TextVAlignment v; float wantX; float wantY; } cases[] = {
+        {TextHAlignment::LEFT, TextVAlignment::TOP, 0.f, 1.f},
+        {TextHAlignment::CENTER, TextVAlignment::CENTER, 0.5f, 0.5f},
+        {TextHAlignment::RIGHT, TextVAlignment::BOTTOM, 1.f, 0.f}};
+    for (const Case& c : cases) {
+        Label* l = Label::createWithTTF("mm", testFont(), 20, Size(200, 100), c.h, c.v);
+        Rect first = l->getLetterRect(0), last = l->getLetterRect(1);
+        float inkW = last.getMaxX() - first.getMinX();
+        float x = (first.getMinX()) / (200.f - inkW);
+        float y = first.getMinY() / (100.f - first.size.height);
+        EXPECT_NEAR(x, c.wantX, 0.05f) << static_cast<int>(c.h);
+        EXPECT_NEAR(y, c.wantY, 0.05f) << static_cast<int>(c.v);
+    }
+}
+
+TEST_F(LabelTest, LetterColourAndLetterAccessByCharacterIndex) {
+    Label* l = Label::createWithTTF("aé漢b", testFont(), 24);
+    EXPECT_EQ(l->getStringLength(), 4);
+    l->setTextColor(Color4B(255, 255, 255, 255));
+    l->setLetterColor(3, Color3B(255, 0, 0));
+    Texture* t = l->getTexture();
+    ASSERT_NE(t, nullptr);
+    // Within the last letter's box the ink is red; within the first it is white.
+    auto sample = [&](int index) {
+        Rect r = l->getLetterRect(index);
+        SDL_Surface* s = t->getSurface();
+        int top = static_cast<int>(l->getContentSize().height - r.getMaxY());
+        for (int y = top; y < top + static_cast<int>(r.size.height) && y < s->h; ++y)
+            for (int x = static_cast<int>(r.getMinX()); x < static_cast<int>(r.getMaxX()) && x < s->w; ++x) {
+                const uint8_t* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+                if (p[3] > 200) return Color3B(p[0], p[1], p[2]);
+            }
+        return Color3B(0, 0, 0);
+    };
+    EXPECT_EQ(sample(3), Color3B(255, 0, 0));
+    EXPECT_EQ(sample(0), Color3B(255, 255, 255));
+
+    Sprite* b = l->getLetter(3);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(l->getLetter(4), nullptr);
+    b->setColor(Color3B(0, 255, 0));
+    NullRenderer r;
+    l->visit(&r, AffineTransform::identity());
+    ASSERT_EQ(r.records().size(), 4u);  // one quad per letter once letters are used
+    EXPECT_EQ(r.records()[3].color, Color4B(0, 255, 0, 255));
+}
+
+TEST_F(LabelTest, OutlineShadowAndUnderlineAddInk) {
+    Label* plain = Label::createWithTTF("Test", testFont(), 24);
+    auto plainInk = inkColumns(plain->getTexture(), 0, 100);
+    Label* outlined = Label::createWithTTF("Test", testFont(), 24);
+    outlined->enableOutline(Color4B(0, 0, 0, 255), 3);
+    EXPECT_GT(outlined->getContentSize().width, plain->getContentSize().width + 5);
+    Label* underlined = Label::createWithTTF("Test", testFont(), 24);
+    underlined->enableUnderline();
+    int h = static_cast<int>(underlined->getContentSize().height);
+    auto under = inkColumns(underlined->getTexture(), h - 6, h);
+    auto plainBottom = inkColumns(plain->getTexture(), h - 6, h);
+    EXPECT_GT(under.second - under.first, plainBottom.second - plainBottom.first);
+    EXPECT_GE(plainInk.second, plainInk.first);
+}
+
+TEST_F(LabelTest, MissingFontFallsBackToAnInstalledOne) {
+    setLogQuiet(true);
+    Label* l = Label::createWithTTF("fallback", "fonts/not_shipped.ttc", 20);
+    setLogQuiet(false);
+    EXPECT_GT(l->getContentSize().width, 20.f);
+    EXPECT_FALSE(FontCache::getInstance().fallbackPath().empty());
+    EXPECT_NE(l->getTexture(), nullptr);
+}
+
+TEST_F(LabelTest, DigitAtlasPicksCellsFromTheFirstCharacter) {
+    setLogQuiet(true);
+    Label* l = Label::createWithCharMap("missing_digits.png", 20, 30, '0');
+    setLogQuiet(false);
+    l->setString("1234");
+    EXPECT_EQ(l->getContentSize(), Size(80, 30));
+    NullRenderer r;
+    l->visit(&r, AffineTransform::identity());
+    EXPECT_EQ(r.records().size(), 1u);  // a placeholder covers the whole text
+}
