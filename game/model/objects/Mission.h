@@ -1,8 +1,8 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
-class ItemManager;
 class MissionData;
 class Product;
 class ProductManager;
@@ -29,15 +29,18 @@ public:
     // without conditions is complete); a positive answer is remembered.
     bool isCompleted();
 
-    // Advances the counters for one produced or newly developed product, with the item and
-    // product managers of the running game (see setGameManagers).
-    void addCount(Product* product);
-    // The same with the item and product managers given.
-    void addCount(Product* product, ItemManager* items, ProductManager* products);
+    // The `GameConstant::ItemType` of an ingredient id, -1 for an unknown id.
+    using ItemTypeLookup = std::function<int(int itemId)>;
 
-    // The managers the one-argument addCount reads ingredient types and the catalogue
-    // from; the game manager sets them when it builds its managers (null clears).
-    static void setGameManagers(ItemManager* items, ProductManager* products);
+    // Advances the counters for one produced or newly developed product, with the
+    // ingredient types and the catalogue of the running game (see setGameLookups).
+    void addCount(Product* product);
+    // The same with the ingredient types and the catalogue given (either may be empty).
+    void addCount(Product* product, const ItemTypeLookup& itemType, ProductManager* products);
+
+    // Where the one-argument addCount reads ingredient types and the catalogue; the game
+    // manager sets them when it builds its managers (empty and null clear them).
+    static void setGameLookups(ItemTypeLookup itemType, ProductManager* products);
 
     // The counters, in condition order.
     const std::vector<int>& getCountList() const { return counts_; }
@@ -54,7 +57,7 @@ public:
 
 private:
     bool conditionCounts(int type, const std::vector<int>& v, Product* product,
-                         ItemManager* items, ProductManager* products) const;
+                         const ItemTypeLookup& itemType, ProductManager* products) const;
 
     MissionData* data_;
     bool hasRead_ = false;
