@@ -99,6 +99,11 @@ public:
     Rect getLetterRect(int index) const;
 
     void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
+    // Centred on its position by default.
+    bool init() override {
+        setAnchorPoint(Vec2(0.5f, 0.5f));
+        return Node::init();
+    }
     void draw(Renderer* renderer, const AffineTransform& nodeToWorld) override;
     void visit(Renderer* renderer, const AffineTransform& parentToWorld) override;
 

@@ -57,6 +57,11 @@ public:
     // Whether `nodePoint` (node space, origin bottom-left) lies on the drawn image.
     bool containsNodePoint(const Vec2& nodePoint) const;
 
+    // Centred on its position by default.
+    bool init() override {
+        setAnchorPoint(Vec2(0.5f, 0.5f));
+        return Node::init();
+    }
     void draw(Renderer* renderer, const AffineTransform& nodeToWorld) override;
 
     // The quad of `frame` laid into a `box` of content (offsets and trimming respected,

@@ -1,0 +1,186 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "support/TestPaths.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+#include "engine/base/MainThreadQueue.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/null/NullRenderer.h"
+#include "engine/render/sdl/SdlRenderer.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/RenderTexture.h"
+#include "engine/scene/Scale9Sprite.h"
+#include "engine/scene/Sprite.h"
+
+using namespace engine;
+
+namespace {
+
+Color4B at(SDL_Surface* s, int x, int yFromBottom) {
+    int y = s->h - 1 - yFromBottom;
+    const uint8_t* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+    return Color4B(p[0], p[1], p[2], p[3]);
+}
+
+// A solid image of one colour, registered in the texture cache.
+Texture* solid(const std::string& key, int w, int h, const Color4B& c) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
+    Texture* t = Texture::createWithSurface(s, key);
+    TextureCache::getInstance().addTexture(key, t);
+    return t;
+}
+
+class SoftwareRenderTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        Renderer::setCurrent(nullptr);
+        AutoreleasePool::getInstance().clear();
+        TextureCache::getInstance().removeAllTextures();
+    }
+};
+
+}  // namespace
+
+TEST_F(SoftwareRenderTest, SmallSceneDrawnToPngShowsSpriteClipAndLabelInk) {
+    auto r = SdlRenderer::createSoftware(160, 120);
+    ASSERT_TRUE(r);
+    RefPtr<Node> root = Node::create();
+    Sprite* red = Sprite::createWithTexture(solid("red", 40, 40, Color4B(255, 0, 0, 255)));
+    red->setAnchorPoint(Vec2());
+    red->setPosition(10, 10);
+    root->addChild(red);
+
+    // A green sprite 60 wide, clipped to the 20 points left of x = 100.
+    ClippingNode* clip = ClippingNode::create();
+    clip->setClippingRect(Rect(80, 10, 20, 40));
+    Sprite* green = Sprite::createWithTexture(solid("green", 60, 40, Color4B(0, 255, 0, 255)));
+    green->setAnchorPoint(Vec2());
+    green->setPosition(70, 10);
+    clip->addChild(green);
+    root->addChild(clip);
+
+    Label* label = Label::createWithTTF("HHHH", testsupport::fixturesDir() + "/fonts/DejaVuSans.ttf", 24);
+    label->setTextColor(Color4B(255, 255, 255, 255));
+    label->setAnchorPoint(Vec2());
+    label->setPosition(10, 70);
+    root->addChild(label);
+
+    r->beginFrame(Color4B(0, 0, 64, 255));
+    root->visit(r.get(), AffineTransform::identity());
+    testsupport::TempDir dir;
+    std::string png = dir.path() + "/scene.png";
+    ASSERT_TRUE(r->savePng(png));
+    r->endFrame();
+
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* img = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    EXPECT_EQ(at(img, 30, 30), Color4B(255, 0, 0, 255));  // the sprite
+    EXPECT_EQ(at(img, 5, 5), Color4B(0, 0, 64, 255));     // the clear colour
+    EXPECT_EQ(at(img, 90, 30), Color4B(0, 255, 0, 255));  // inside the clip
+    EXPECT_EQ(at(img, 75, 30), Color4B(0, 0, 64, 255));   // clipped away on the left
+    EXPECT_EQ(at(img, 120, 30), Color4B(0, 0, 64, 255));  // and on the right
+    int ink = 0;
+    for (int x = 10; x < 10 + static_cast<int>(label->getContentSize().width); ++x)
+        for (int y = 70; y < 70 + static_cast<int>(label->getContentSize().height); ++y)
+            if (at(img, x, y).r > 200) ++ink;
+    EXPECT_GT(ink, 100);  // the label's ink
+    SDL_FreeSurface(img);
+}
+
+TEST_F(SoftwareRenderTest, ProjectionScalesTheDesignCanvasAndRotatesQuads) {
+    auto r = SdlRenderer::createSoftware(320, 568);
+    r->setProjection(Rect(0, 0, 640, 1136));
+    Sprite* s = Sprite::createWithTexture(solid("blue", 100, 20, Color4B(0, 0, 255, 255)));
+    s->setPosition(320, 568);
+    s->setRotation(90);
+    r->beginFrame(Color4B(0, 0, 0, 255));
+    s->visit(r.get(), AffineTransform::identity());
+    SDL_Surface* px = r->readPixels();
+    ASSERT_NE(px, nullptr);
+    EXPECT_EQ(at(px, 160, 284 + 20), Color4B(0, 0, 255, 255));  // turned upright: tall, not wide
+    EXPECT_EQ(at(px, 160 + 20, 284), Color4B(0, 0, 0, 255));
+    SDL_FreeSurface(px);
+}
+
+TEST_F(SoftwareRenderTest, RenderTextureReceivesNodesAndDrawsAsANode) {
+    auto r = SdlRenderer::createSoftware(100, 100);
+    Renderer::setCurrent(r.get());
+    RefPtr<RenderTexture> rt = RenderTexture::create(100, 100);
+    Sprite* dot = Sprite::createWithTexture(solid("white", 10, 10, Color4B(255, 255, 255, 255)));
+    dot->setPosition(50, 50);
+    rt->beginWithClear(0, 0, 0, 0.5f);
+    rt->drawNode(dot);
+    rt->end();
+
+    r->beginFrame(Color4B(255, 0, 0, 255));
+    rt->visit(r.get(), AffineTransform::identity());
+    SDL_Surface* px = r->readPixels();
+    EXPECT_EQ(at(px, 50, 50), Color4B(255, 255, 255, 255));
+    Color4B dim = at(px, 10, 10);  // half-transparent black over red
+    EXPECT_NEAR(dim.r, 128, 3);
+    EXPECT_EQ(dim.g, 0);
+    SDL_FreeSurface(px);
+}
+
+TEST_F(SoftwareRenderTest, ScreenCaptureWritesAfterTheFrameAndReportsFailureWithoutPixels) {
+    testsupport::TempDir dir;
+    auto r = SdlRenderer::createSoftware(32, 32);
+    Renderer::setCurrent(r.get());
+    bool ok = false;
+    std::string where;
+    ScreenCapture::captureScreen([&](bool s, const std::string& p) { ok = s; where = p; }, dir.path() + "/shot.png");
+    EXPECT_TRUE(where.empty());  // not before the frame is complete
+    r->beginFrame(Color4B(1, 2, 3, 255));
+    r->endFrame();
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(where, dir.path() + "/shot.png");
+    SDL_Surface* shot = IMG_Load(where.c_str());
+    ASSERT_NE(shot, nullptr);
+    SDL_FreeSurface(shot);
+
+    setLogQuiet(true);
+    NullRenderer null;
+    Renderer::setCurrent(&null);
+    bool called = false;
+    ScreenCapture::captureScreen([&](bool s, const std::string&) { called = true; ok = s; }, dir.path() + "/none.png");
+    null.beginFrame(Color4B());
+    null.endFrame();
+    setLogQuiet(false);
+    EXPECT_TRUE(called);
+    EXPECT_FALSE(ok);
+}
+
+TEST_F(SoftwareRenderTest, NullBackendRecordsClipsAndNineSliceKeepsCorners) {
+    NullRenderer r;
+    RefPtr<Node> root = Node::create();
+    Sprite* stencil = Sprite::create();
+    stencil->setContentSize(Size(50, 50));
+    stencil->setAnchorPoint(Vec2());
+    ClippingNode* clip = ClippingNode::create(stencil);
+    clip->setPosition(100, 100);
+    Scale9Sprite* panel = Scale9Sprite::createWithSpriteFrame(
+        SpriteFrame::createWithTexture(solid("panel", 30, 30, Color4B(9, 9, 9, 255))), Rect(10, 10, 10, 10));
+    panel->setPreferredSize(Size(200, 100));
+    panel->setAnchorPoint(Vec2());
+    clip->addChild(panel);
+    root->addChild(clip);
+    root->visit(&r, AffineTransform::identity());
+    ASSERT_EQ(r.records().size(), 9u);
+    for (const DrawRecord& d : r.records()) {
+        EXPECT_TRUE(d.clipped);
+        EXPECT_EQ(d.clip, Rect(100, 100, 50, 50));
+    }
+    // Corners keep 10 points; the centre stretches.
+    EXPECT_EQ(r.records()[0].bounds(), Rect(100, 190, 10, 10));   // top-left
+    EXPECT_EQ(r.records()[4].bounds(), Rect(110, 110, 180, 80));  // centre
+    EXPECT_EQ(r.records()[8].bounds(), Rect(290, 100, 10, 10));   // bottom-right
+    EXPECT_FALSE(clip->clipContainsWorldPoint(Vec2(160, 120)));
+    EXPECT_TRUE(clip->clipContainsWorldPoint(Vec2(120, 120)));
+}
