@@ -1,11 +1,11 @@
 #pragma once
 #include <functional>
 
+#include "engine/input/Event.h"
 #include "engine/input/EventListener.h"
 
 namespace engine {
 
-class Event;
 
 // Keys the game reacts to. On the phone only the back key exists; the desktop host maps
 // Escape to it.

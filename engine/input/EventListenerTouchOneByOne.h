@@ -2,12 +2,12 @@
 #include <functional>
 #include <set>
 
+#include "engine/input/Event.h"
 #include "engine/input/EventListener.h"
+#include "engine/input/Touch.h"
 
 namespace engine {
 
-class Event;
-class Touch;
 
 // Touches one at a time. onTouchBegan returning true claims the touch: only a claimed touch is
 // then given to onTouchMoved, onTouchEnded and onTouchCancelled of this listener. A swallowing
