@@ -63,6 +63,13 @@ bool RecordText::toIntList(const std::string& text, char delimiter, std::vector<
     return true;
 }
 
+bool RecordText::toFieldsWithTailList(const std::string& record, std::vector<int>& out) {
+    if (!record.empty() && record.back() == ',') {
+        return toIntList(record.substr(0, record.size() - 1), ',', out);
+    }
+    return toIntList(record, ',', out);
+}
+
 bool RecordText::leadingInt(const std::string& record, char delimiter, int& out) {
     return toInt(record.substr(0, record.find(delimiter)), out);
 }

@@ -21,6 +21,10 @@ public:
     // Splits the text and parses every piece; false (out cleared) when a piece is no number.
     static bool toIntList(const std::string& text, char delimiter, std::vector<int>& out);
 
+    // Like toIntList with ',', for records whose last field is a list that may be empty
+    // (they then end with a separator, which is dropped).
+    static bool toFieldsWithTailList(const std::string& record, std::vector<int>& out);
+
     // The first field of a record as an int, when it parses.
     static bool leadingInt(const std::string& record, char delimiter, int& out);
 

@@ -50,13 +50,8 @@ std::string TownRequest::toString() const {
 }
 
 bool TownRequest::parse(const std::string& record) {
-    // A request without counters writes a trailing separator.
-    std::string text = record;
-    if (!text.empty() && text.back() == ',') {
-        text.pop_back();
-    }
     std::vector<int> fields;
-    if (!RecordText::toIntList(text, ',', fields) || fields.size() < 3 ||
+    if (!RecordText::toFieldsWithTailList(record, fields) || fields.size() < 3 ||
         fields[0] != data_->getIndex()) {
         return false;
     }
