@@ -30,6 +30,10 @@ final class DesktopDevice {
     static volatile String deepLinkCampaign = "";
     private static final Set<String> installedApps = new HashSet<>();
 
+    static {
+        reset();
+    }
+
     private DesktopDevice() {}
 
     static long currentTime() {
@@ -68,13 +72,18 @@ final class DesktopDevice {
         }
     }
 
+    /**
+     * The desktop host's settings come as system properties: gameengine.country,
+     * gameengine.language, gameengine.chinaRelease, gameengine.trialRelease and
+     * gameengine.timeOffset (seconds).
+     */
     static synchronized void reset() {
         fixedTime = null;
-        timeOffsetSeconds = 0;
-        countryCode = null;
-        languageCode = null;
-        chinaRelease = false;
-        trialRelease = false;
+        timeOffsetSeconds = Long.getLong("gameengine.timeOffset", 0L);
+        countryCode = System.getProperty("gameengine.country");
+        languageCode = System.getProperty("gameengine.language");
+        chinaRelease = Boolean.getBoolean("gameengine.chinaRelease");
+        trialRelease = Boolean.getBoolean("gameengine.trialRelease");
         tablet = false;
         appSession = false;
         loadingIndicatorVisible = false;
