@@ -1,0 +1,51 @@
+#include "HostOptions.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+bool parseCount(const char* text, int& out) {
+    char* end = nullptr;
+    errno = 0;
+    const long v = std::strtol(text, &end, 10);
+    if (errno != 0 || end == text || *end != '\0' || v < 0 || v > 100000000L) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+}  // namespace
+
+bool HostOptions::parse(int argc, char** argv, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (std::strcmp(arg, "--headless") == 0) {
+            headless = true;
+        } else if (std::strcmp(arg, "--frames") == 0) {
+            if (!hasValue || !parseCount(argv[i + 1], frames)) {
+                error = "--frames needs a whole number of frames";
+                return false;
+            }
+            ++i;
+        } else if (std::strcmp(arg, "--screenshot") == 0) {
+            if (!hasValue) {
+                error = "--screenshot needs a file path";
+                return false;
+            }
+            screenshotPath = argv[++i];
+        } else if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
+            help = true;
+        } else {
+            error = std::string("unknown argument: ") + arg;
+            return false;
+        }
+    }
+    return true;
+}
+
+const char* HostOptions::usage() {
+    return "usage: zandoria [--headless] [--frames N] [--screenshot FILE]\n"
+           "  --headless        run without a window, N frames of 1/60 s, then exit\n"
+           "  --frames N        frames to run headless (default 600)\n"
+           "  --screenshot FILE write the last frame to FILE (when drawing is available)\n";
+}
