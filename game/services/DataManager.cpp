@@ -11,6 +11,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadQueue.h"
+#include "engine/plugins/PluginSuite.h"
 #include "engine/storage/KeyValueStore.h"
 #include "platform/CommonFunction.h"
 #include "services/DataEncryptor.h"
@@ -153,7 +154,12 @@ std::string DataManager::loadDataSwitch(const std::string& key, const std::strin
 }
 
 void DataManager::saveDataCloud(const std::string& key, const std::string& value) {
-    if (saveTransport_) saveTransport_(key, value);
+    sendToCloud(key, value);
+}
+
+void DataManager::sendToCloud(const std::string& name, const std::string& bytes) {
+    if (saveTransport_) saveTransport_(name, bytes);
+    else engine::PluginSuite::getInstance().gameServices().saveGameData(name, bytes.data(), bytes.size());
 }
 std::string DataManager::loadDataCloud(const std::string&, const std::string&) { return std::string(); }
 std::string DataManager::loadDataDatabase(const std::string&, const std::string&) { return std::string(); }
@@ -212,16 +218,11 @@ void DataManager::onTimeUpdated(SmartTime now) {
             onCloudSaved(false, LocaleManager::getInstance()->getString("TEXT_CLOUDSAVE_ERROR_PARSE_FAILED", ""));
             return;
         }
-        if (!saveTransport_) {
-            engine::log("DataManager", "cloud save: no game-services plug-in to save to");
-            onCloudSaved(false, LocaleManager::getInstance()->getString("TEXT_CLOUDSAVE_ERROR_CONNECT_FAILED", ""));
-            return;
-        }
-        saveTransport_(kCloudBlobName, dump);
+        sendToCloud(kCloudBlobName, dump);
     } else if (cloudState_ == kLoading) {
         TimeManager::getInstance()->setTimeUpdateListener(nullptr);
         if (loadTransport_) loadTransport_();
-        else engine::log("DataManager", "cloud load: no game-services plug-in to load from");
+        else engine::log("DataManager", "cloud load: nothing installed to start the load; it never ends");
     }
 }
 

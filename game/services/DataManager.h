@@ -88,9 +88,10 @@ public:
     void onCloudData(const std::string& name, const std::string& data);
     void onCloudLoaded(bool success, const std::string& error);
 
-    // How the save reaches the game-services plug-in and how the load starts. Game installs
-    // the plug-in's save and its own loadFromCloud at start-up; tests install a plug-in of
-    // their own. Unset, a save reports failure and a load never starts.
+    // How a save reaches the game-services plug-in and how a load starts. An empty save goes
+    // to the engine's game-services plug-in (PluginSuite). The load is Game::loadFromCloud,
+    // which Game installs at start-up (it is a no-op in the China release); with none, a load
+    // never ends. Tests install a plug-in of their own.
     using CloudSaveFunction = std::function<void(const std::string& name, const std::string& bytes)>;
     using CloudLoadFunction = std::function<void()>;
     void setCloudTransport(CloudSaveFunction save, CloudLoadFunction load);
@@ -116,6 +117,7 @@ private:
     void judgeCloudData(const std::string& name, const std::string& data);
     void finishSave(bool success, const std::string& error);
     void finishLoad(bool success, const std::string& error);
+    void sendToCloud(const std::string& name, const std::string& bytes);
     static std::string localSaveKey();
 
     bool cloudSave_ = false;
