@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
+#include "engine/scene/Sprite.h"
 #include "platform/CommonFunction.h"
 #include "services/DataManager.h"
 #include "services/DeviceLocale.h"
@@ -170,6 +171,18 @@ int LocaleManager::getRegion() const {
 }
 
 std::string LocaleManager::getRegionString() const { return getString("TEXT_REGIONS", {getRegion()}, ""); }
+
+engine::Sprite* LocaleManager::getSprite(const std::string& key, bool fromFrame) const {
+    const rapidjson::Value* value = member(key);
+    if (!value || !value->IsString()) return nullptr;
+    const std::string name(value->GetString(), value->GetStringLength());
+    return fromFrame ? engine::Sprite::createWithSpriteFrameName(name) : engine::Sprite::create(name);
+}
+
+engine::SpriteFrame* LocaleManager::getSpriteFrame(const std::string& key, bool fromFrame) const {
+    engine::Sprite* sprite = getSprite(key, fromFrame);
+    return sprite ? sprite->getSpriteFrame() : nullptr;
+}
 
 std::string LocalizedString(const std::string& key, const std::string& defaultValue) {
     return LocaleManager::getInstance()->getString(key, defaultValue);

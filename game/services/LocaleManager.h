@@ -5,6 +5,11 @@
 
 #include <rapidjson/document.h>
 
+namespace engine {
+class Sprite;
+class SpriteFrame;
+}  // namespace engine
+
 // The game's current language and the text table of that language: every displayed text,
 // localized image name and link is looked up here by key. Main thread only.
 //
@@ -47,6 +52,12 @@ public:
     int getRegion() const;
     // The region's name (TEXT_REGIONS).
     std::string getRegionString() const;
+
+    // A new sprite of the localized image named under `key`: from the sprite-frame cache when
+    // `fromFrame`, else from the image file; null when the key has no text.
+    engine::Sprite* getSprite(const std::string& key, bool fromFrame) const;
+    // The sprite frame of that sprite, or null.
+    engine::SpriteFrame* getSpriteFrame(const std::string& key, bool fromFrame) const;
 
     // The language code for a device language and country ("zh" in "CN" gives 2).
     static int languageForDevice(const std::string& language, const std::string& country);

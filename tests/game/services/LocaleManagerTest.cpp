@@ -139,3 +139,14 @@ TEST_F(LocaleManagerTest, RegionFromTheCountry) {
     }
     testsupport::JvmTestEnvironment::resetJavaControls();
 }
+
+TEST_F(LocaleManagerTest, LocalizedSprites) {
+    writeAsset("locale/localized_en.json", R"({"IMAGE_TITLE":"title_en.png","IMAGE_BAD":3})");
+    rebuild("en", "US");
+    EXPECT_EQ(locale().getSprite("IMAGE_MISSING", false), nullptr);
+    EXPECT_EQ(locale().getSprite("IMAGE_BAD", true), nullptr);
+    EXPECT_EQ(locale().getSpriteFrame("IMAGE_MISSING", true), nullptr);
+    // Art that is not there yet shows as a placeholder, never as nothing.
+    EXPECT_NE(locale().getSprite("IMAGE_TITLE", false), nullptr);
+    EXPECT_NE(locale().getSprite("IMAGE_TITLE", true), nullptr);
+}
