@@ -12,17 +12,9 @@
 #include "model/data/ShopDesignData.h"
 #include "model/data/TownRequestData.h"
 #include "support/MasterDataBuilder.h"
+#include "ModelFixture.h"
 
 namespace {
-
-class QuietLog {
-public:
-    QuietLog() : previous_(engine::setLogQuiet(true)) {}
-    ~QuietLog() { engine::setLogQuiet(previous_); }
-
-private:
-    bool previous_;
-};
 
 std::unique_ptr<MasterDataFile> parse(const testsupport::MasterDataBuilder& builder) {
     return MasterDataFile::fromText(builder.toJson());

@@ -1,0 +1,37 @@
+#include "ui/core/UIManager.h"
+
+#include <algorithm>
+
+namespace {
+bool isKnownTab(int tab) { return tab >= 0 && tab < GameConstant::TOP_MENU_TYPE_COUNT; }
+}  // namespace
+
+UIManager::UIManager() = default;
+
+UIManager::~UIManager() = default;
+
+void UIManager::setFooterNewIconVisible(GameConstant::TopMenuType tab, bool visible) {
+    if (isKnownTab(tab)) {
+        footerNewVisible_[tab] = visible;
+    }
+}
+
+bool UIManager::isFooterNewIconVisible(GameConstant::TopMenuType tab) const {
+    return isKnownTab(tab) && footerNewVisible_[tab];
+}
+
+void UIManager::showNoticeMsg(GameConstant::NoticeType type) {
+    if (std::find(noticeQueue_.begin(), noticeQueue_.end(), type) != noticeQueue_.end()) {
+        return;
+    }
+    noticeQueue_.push_back(type);
+    if (noticeQueue_.size() == 1 && !isShowingNotice_) {
+        showNextNotice();
+    }
+}
+
+void UIManager::showNextNotice() {
+    // The banner node comes with the HUD; until it exists the notice stays queued.
+}
+
+void UIManager::addCoin(int /*amount*/, int coins) { headerCoin_ = coins; }

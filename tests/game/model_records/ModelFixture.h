@@ -1,0 +1,89 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
+#include "engine/storage/KeyValueStore.h"
+#include "model/managers/GameManager.h"
+#include "services/DataManager.h"
+#include "services/DeviceLocale.h"
+#include "services/LocaleManager.h"
+#include "services/Settings.h"
+#include "support/MasterDataBuilder.h"
+#include "support/TestPaths.h"
+#include "ui/core/UIManager.h"
+
+// A first run in a temporary folder: a fresh key-value store, an asset root holding the
+// master data the test builds, and the game manager started over them. restart() saves and
+// builds a new game manager from the same store, as the next launch would.
+class ModelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::make_unique<testsupport::TempDir>();
+        engine::KeyValueStore::openInstance(dir_->path());
+        engine::FileUtils::getInstance().setWritablePath(dir_->path() + "/writable");
+        engine::FileUtils::getInstance().setSearchPaths({""});
+        Settings::getInstance()->reset();
+        DataManager::getInstance()->resetForTest();
+        DeviceLocale::setOverride("en", "US");
+        builder.install(assets());
+        engine::FileUtils::getInstance().writeStringToFile("{}", assets() + "/locale/localized_en.json");
+        LocaleManager::resetInstance();
+    }
+
+    void TearDown() override {
+        game.reset();
+        ui.reset();
+        DeviceLocale::clearOverride();
+        engine::KeyValueStore::resetInstance();
+        dir_.reset();
+    }
+
+    std::string assets() const { return dir_->path() + "/assets"; }
+
+    // Writes the builder's master data and starts a game manager over it; the tutorial is
+    // marked finished so that saves write.
+    void start(bool tutorialFinished = true) {
+        builder.install(assets());
+        if (tutorialFinished) {
+            data().saveData("KEY_TUTORIAL_INDEX", 2, true);
+        }
+        game.reset();
+        ui = std::make_unique<UIManager>();
+        game = std::make_unique<GameManager>(ui.get());
+        ASSERT_TRUE(game->init()) << game->getLoadError();
+    }
+
+    // Saves and starts again from the store.
+    void restart() {
+        game->saveData();
+        game.reset();
+        ui = std::make_unique<UIManager>();
+        game = std::make_unique<GameManager>(ui.get());
+        ASSERT_TRUE(game->init()) << game->getLoadError();
+    }
+
+    DataManager& data() { return *DataManager::getInstance(); }
+    std::string stored(const std::string& key) { return data().loadData(key, std::string(), true); }
+    void store(const std::string& key, const std::string& value) { data().saveData(key, value, true); }
+
+    testsupport::MasterDataBuilder builder;
+    std::unique_ptr<UIManager> ui;
+    std::unique_ptr<GameManager> game;
+
+private:
+    std::unique_ptr<testsupport::TempDir> dir_;
+};
+
+// Silences the log while a test feeds damaged data on purpose.
+class QuietLog {
+public:
+    QuietLog() : previous_(engine::setLogQuiet(true)) {}
+    ~QuietLog() { engine::setLogQuiet(previous_); }
+
+private:
+    bool previous_;
+};
