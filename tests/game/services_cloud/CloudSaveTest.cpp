@@ -233,3 +233,20 @@ TEST_F(CloudSaveTest, OutcomeWithNoListenerStillRestores) {
     EXPECT_EQ(store().getString("KEY_COIN"), afterSave) << "KEY_COIN was not in the save";
     EXPECT_EQ(recorder_.loaded.size(), 0u);
 }
+
+// The China release's load reaches no plug-in: the load never ends, and every later save or
+// load of the run is dropped without a report.
+TEST_F(CloudSaveTest, LoadThatReachesNoPluginStaysLoading) {
+    data().setCloudTransport(nullptr, [] {});
+    data().loadFromCloud(0);
+    services_->waitIdle();
+    engine::MainThreadQueue::getInstance().drain();
+    EXPECT_EQ(data().getCloudState(), 1);
+    data().saveToCloud();
+    data().loadFromCloud(0);
+    services_->waitIdle();
+    engine::MainThreadQueue::getInstance().drain();
+    EXPECT_EQ(data().getCloudState(), 1);
+    EXPECT_TRUE(recorder_.saved.empty());
+    EXPECT_TRUE(recorder_.loaded.empty());
+}
