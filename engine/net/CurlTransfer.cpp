@@ -44,12 +44,12 @@ int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return sink->cancel && sink->cancel->load() ? 1 : 0;
 }
 
-void globalInit() {
+}  // namespace
+
+void CurlTransfer::globalInit() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_ALL); });
 }
-
-}  // namespace
 
 HttpResponse CurlTransfer::perform(const HttpRequest& request, const Settings& settings,
                                    const std::atomic<bool>* cancel) {

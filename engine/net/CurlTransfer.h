@@ -20,6 +20,11 @@ public:
         size_t maxBodyBytes = 64u * 1024u * 1024u;
     };
 
+    // Sets libcurl (and its TLS library) up once per process; perform() does it when needed.
+    // Call it before starting threads that use it, so the TLS library's own clean-up at exit
+    // comes after theirs.
+    static void globalInit();
+
     // Performs the request. `cancel`, when given and set, aborts the transfer soon.
     static HttpResponse perform(const HttpRequest& request, const Settings& settings,
                                 const std::atomic<bool>* cancel = nullptr);

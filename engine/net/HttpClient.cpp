@@ -10,8 +10,10 @@ HttpClient& HttpClient::getInstance() {
 }
 
 HttpClient::HttpClient() {
-    // The queue must outlive the client, whose threads post to it until they are joined.
+    // The queue and the TLS library must outlive the client, whose threads use them until
+    // they are joined; made first, they are torn down after it.
     MainThreadQueue::getInstance();
+    CurlTransfer::globalInit();
 }
 
 HttpClient::~HttpClient() {
