@@ -130,12 +130,25 @@ bool LoopbackHttpServer::waitForRequests(size_t count, int timeoutMs) const {
 }
 
 int LoopbackHttpServer::unusedPort() {
-    int port = 0;
-    int fd = listenOnLoopback(port);
-    // Bound and then closed without accepting: nothing listens there until the system hands
-    // the port out again, which it does not do soon.
-    ::close(fd);
-    return port;
+    // Bound but never listening: a connection there is refused, and since the socket stays
+    // open for the rest of the process no other server (of this or a parallel test) gets the
+    // port in the meantime.
+    static std::mutex reservedMutex;
+    static std::vector<int> reserved;
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) throw std::runtime_error("socket failed");
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+        ::close(fd);
+        throw std::runtime_error("bind failed");
+    }
+    socklen_t len = sizeof addr;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    std::lock_guard<std::mutex> lock(reservedMutex);
+    reserved.push_back(fd);
+    return ntohs(addr.sin_port);
 }
 
 void LoopbackHttpServer::acceptLoop() {

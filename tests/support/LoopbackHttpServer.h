@@ -58,7 +58,8 @@ public:
     // Blocks until `count` requests have arrived or `timeoutMs` passed; true when they have.
     bool waitForRequests(size_t count, int timeoutMs) const;
 
-    // A loopback port on which nothing listens (for refused connections).
+    // A loopback port on which nothing listens, kept so for the rest of the process (for
+    // refused connections).
     static int unusedPort();
 
 private:

@@ -16,7 +16,6 @@
 
 #include "engine/base/MainThreadQueue.h"
 #include "engine/net/HttpClient.h"
-#include "support/LoopbackHttpServer.h"
 #include "support/MainThreadWait.h"
 #include "support/TestPaths.h"
 
@@ -37,6 +36,19 @@ bool canConnect(int port) {
     return ok;
 }
 
+// A port that was free a moment ago, for a server of another process to take.
+int freePort() {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    close(fd);
+    return ntohs(addr.sin_port);
+}
+
 // `openssl s_server -WWW` on a loopback port with a self-signed certificate for 127.0.0.1,
 // serving the files of its folder.
 class TlsFileServer {
@@ -46,7 +58,7 @@ public:
                            "-keyout key.pem -out cert.pem -days 2 -subj /CN=127.0.0.1 "
                            "-addext subjectAltName=IP:127.0.0.1 >/dev/null 2>&1";
         if (std::system(make.c_str()) != 0) return;
-        port_ = testsupport::LoopbackHttpServer::unusedPort();
+        port_ = freePort();
         // Only async-signal-safe calls between fork and exec: other threads may hold locks.
         std::string accept = "127.0.0.1:" + std::to_string(port_);
         int devNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
