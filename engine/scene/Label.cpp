@@ -195,6 +195,11 @@ void Label::enableUnderline() {
     textureDirty_ = true;
 }
 
+void Label::disableUnderline() {
+    underline_ = false;
+    textureDirty_ = true;
+}
+
 void Label::disableEffect() {
     outlineWidth_ = 0;
     shadow_ = false;

@@ -82,6 +82,7 @@ public:
     void enableShadow(const Color4B& color = Color4B(0, 0, 0, 128), const Size& offset = Size(2, -2));
     void enableBold();
     void enableUnderline();
+    void disableUnderline();
     // Turns outline, shadow, bold and underline off.
     void disableEffect();
     bool isOutlined() const { return outlineWidth_ > 0; }

@@ -1,0 +1,60 @@
+#include "engine/ui/WebView.h"
+
+#include "engine/render/Renderer.h"
+
+namespace engine::ui {
+
+WebView* WebView::create() {
+    auto* w = new WebView();
+    w->init();
+    w->autorelease();
+    return w;
+}
+
+void WebView::start(const std::string& url) {
+    RefPtr<Widget> self(this);
+    if (shouldStart_ && !shouldStart_(this, url)) return;
+    url_ = url;
+    loads_.push_back(url);
+    loading_ = true;
+    if (autoFinish_) finishLoading();
+}
+
+void WebView::loadURL(const std::string& url) { start(url); }
+
+void WebView::reload() {
+    if (url_.empty()) return;
+    ++reloads_;
+    start(url_);
+}
+
+void WebView::evaluateJS(const std::string& script) { scripts_.push_back(script); }
+
+void WebView::setBackgroundTransparent() { transparent_ = true; }
+
+void WebView::finishLoading() {
+    if (!loading_) return;
+    loading_ = false;
+    RefPtr<Widget> self(this);
+    if (didFinish_) didFinish_(this, url_);
+}
+
+void WebView::failLoading() {
+    if (!loading_) return;
+    loading_ = false;
+    RefPtr<Widget> self(this);
+    if (didFail_) didFail_(this, url_);
+}
+
+void WebView::draw(Renderer* renderer, const AffineTransform& nodeToWorld) {
+    if (!renderer || transparent_) return;
+    const Size& cs = getContentSize();
+    QuadCommand q;
+    q.color = Color4B(235, 235, 235, getDisplayedOpacity());
+    q.name = "webview:" + url_;
+    q.corners = {nodeToWorld.apply(Vec2(0, 0)), nodeToWorld.apply(Vec2(cs.width, 0)),
+                 nodeToWorld.apply(Vec2(0, cs.height)), nodeToWorld.apply(Vec2(cs.width, cs.height))};
+    renderer->drawQuad(q);
+}
+
+}  // namespace engine::ui
