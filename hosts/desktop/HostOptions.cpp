@@ -27,6 +27,13 @@ bool HostOptions::parse(int argc, char** argv, std::string& error) {
                 return false;
             }
             ++i;
+        } else if (std::strcmp(arg, "--background-after") == 0 || std::strcmp(arg, "--foreground-after") == 0) {
+            const bool background = arg[2] == 'b';
+            if (!hasValue || !parseCount(argv[i + 1], background ? backgroundAfter : foregroundAfter)) {
+                error = std::string(arg) + " needs a whole number of frames";
+                return false;
+            }
+            ++i;
         } else if (std::strcmp(arg, "--screenshot") == 0) {
             if (!hasValue) {
                 error = "--screenshot needs a file path";
@@ -44,8 +51,11 @@ bool HostOptions::parse(int argc, char** argv, std::string& error) {
 }
 
 const char* HostOptions::usage() {
-    return "usage: zandoria [--headless] [--frames N] [--screenshot FILE]\n"
+    return "usage: zandoria [--headless] [--frames N] [--background-after N --foreground-after M]\n"
+           "                [--screenshot FILE]\n"
            "  --headless        run without a window, N frames of 1/60 s, then exit\n"
            "  --frames N        frames to run headless (default 600)\n"
+           "  --background-after N  headless: go to the background after frame N\n"
+           "  --foreground-after M  headless: return M frames after going to the background\n"
            "  --screenshot FILE write the last frame to FILE (when drawing is available)\n";
 }

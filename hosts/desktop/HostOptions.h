@@ -6,6 +6,10 @@ struct HostOptions {
     bool headless = false;
     int frames = 600;
     std::string screenshotPath;
+    // Headless: the frame after which the app goes to the background, and how many frames
+    // later it returns (-1: never).
+    int backgroundAfter = -1;
+    int foregroundAfter = -1;
     bool help = false;
 
     // Reads argv; on a bad argument answers false and sets `error`.

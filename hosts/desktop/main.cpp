@@ -1,12 +1,17 @@
-// The desktop host: sets the platform up, launches the application and drives its frames.
+// The desktop host: sets the platform up, launches the game and drives its frames.
+#include <unistd.h>
+
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "HostOptions.h"
+#include "app/AppDelegate.h"
 #include "engine/app/Application.h"
 #include "engine/app/Director.h"
 #include "engine/app/FrameLoop.h"
+#include "engine/java/JniHelper.h"
 
 namespace {
 
@@ -20,6 +25,27 @@ void applySystemLocale(engine::Application* app) {
         app->setDeviceLanguage(value.substr(0, 2));
         app->setDeviceCountry(value.substr(3, 2));
     }
+}
+
+// The folder of this executable, where the build puts the Java companion's jar.
+std::string executableFolder() {
+    char path[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0) return ".";
+    std::string full(path, static_cast<size_t>(n));
+    const size_t slash = full.rfind('/');
+    return slash == std::string::npos ? "." : full.substr(0, slash);
+}
+
+// Runs `frames` frames; the summary of the last run is kept in `total`.
+void runFrames(engine::FrameLoop& loop, int frames, engine::FrameLoop::Summary& total) {
+    if (frames <= 0) return;
+    const engine::FrameLoop::Summary s = loop.runHeadless(frames);
+    total.framesRun += s.framesRun;
+    total.simulatedSeconds += s.simulatedSeconds;
+    total.scenesOnStack = s.scenesOnStack;
+    total.timers = s.timers;
+    total.runningActions = s.runningActions;
 }
 
 }  // namespace
@@ -42,16 +68,35 @@ int main(int argc, char** argv) {
     engine::Application* app = engine::Application::getInstance();
     applySystemLocale(app);
     app->setUrlOpener(engine::Application::launchBrowser);
+    const std::string jar = executableFolder() + "/game-java.jar";
+    if (!engine::JniHelper::startJvm(jar)) {
+        std::fprintf(stderr, "zandoria: the Java side did not start (%s); running without it\n", jar.c_str());
+    }
     engine::Director::getInstance()->setFrameSize(engine::Size(640, 1136));
+    AppDelegate::install();
     if (!app->launch()) {
         std::fprintf(stderr, "zandoria: the application did not start\n");
         return 1;
     }
 
     engine::FrameLoop loop;
-    const engine::FrameLoop::Summary s = loop.runHeadless(options.frames);
+    engine::FrameLoop::Summary total;
+    const bool cycle = options.backgroundAfter >= 0 && options.backgroundAfter < options.frames;
+    if (cycle) {
+        runFrames(loop, options.backgroundAfter, total);
+        app->enterBackground();
+        std::printf("lifecycle: background after %d frames\n", total.framesRun);
+        // The frame loop is stopped while in the background; the frames still pass as time.
+        const int away = options.foregroundAfter >= 0 ? options.foregroundAfter : options.frames - total.framesRun;
+        runFrames(loop, away, total);
+        if (options.foregroundAfter >= 0) {
+            app->enterForeground();
+            std::printf("lifecycle: foreground after %d more frames\n", away);
+        }
+    }
+    runFrames(loop, options.frames - total.framesRun, total);
     std::printf("headless: ran %d frames of 1/60 s (%.3f s); scenes on stack %zu, timers %zu, actions %zu\n",
-                s.framesRun, s.simulatedSeconds, s.scenesOnStack, s.timers, s.runningActions);
+                total.framesRun, total.simulatedSeconds, total.scenesOnStack, total.timers, total.runningActions);
     if (!options.screenshotPath.empty()) {
         std::printf("screenshot: not written, this build has no renderer (%s)\n", options.screenshotPath.c_str());
     }

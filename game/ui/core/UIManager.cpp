@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "app/Game.h"
+#include "app/GameManagerSteps.h"
+#include "model/managers/GameManager.h"
+
 namespace {
 bool isKnownTab(int tab) { return tab >= 0 && tab < GameConstant::TOP_MENU_TYPE_COUNT; }
 }  // namespace
@@ -35,3 +39,18 @@ void UIManager::showNextNotice() {
 }
 
 void UIManager::addCoin(int /*amount*/, int coins) { headerCoin_ = coins; }
+
+// ---- Start-up and scene hand-over ----
+// The header, footer and tutorial nodes are made by the HUD itself; until they exist the HUD
+// only records that it was set up and which scene holds it.
+
+void UIManager::init() { isBuilt_ = true; }
+
+void UIManager::update(float dt) { (void)dt; }
+
+void UIManager::setParentNode(engine::Node* scene) {
+    parentNode_ = scene;
+    if (scene) {
+        if (GameManager* gameManager = Game::getInstance()->getGameManager()) gamesteps::processDailyBonus(gameManager);
+    }
+}

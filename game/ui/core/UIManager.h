@@ -3,6 +3,10 @@
 
 #include "model/managers/GameConstant.h"
 
+namespace engine {
+class Node;
+}
+
 // The HUD that outlives scenes: header, footer with its badges, tutorial box and pointer, and
 // the notice-banner queue. One instance is owned by Game and moved into each gameplay scene;
 // the game model notifies it of changes. Until the HUD's nodes are built the manager keeps
@@ -31,6 +35,18 @@ public:
     // The coin total the header shows.
     int getHeaderCoin() const { return headerCoin_; }
 
+    // ---- Start-up and scene hand-over (used by Game) ----
+    // Builds the HUD once; a second call does nothing. Needs the game manager of Game.
+    void init();
+    // Whether init has run.
+    bool isInitialized() const { return isBuilt_; }
+    // The HUD's frame step, after the game manager's.
+    void update(float dt);
+    // Moves the HUD into `scene` (null: only takes it out of the previous one).
+    void setParentNode(engine::Node* scene);
+    // The scene the HUD is in now, or null.
+    engine::Node* getParentNode() const { return parentNode_; }
+
 private:
     void showNextNotice();
 
@@ -38,4 +54,6 @@ private:
     std::deque<GameConstant::NoticeType> noticeQueue_;
     bool isShowingNotice_ = false;
     int headerCoin_ = 0;
+    bool isBuilt_ = false;
+    engine::Node* parentNode_ = nullptr;
 };
