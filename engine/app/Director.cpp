@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadQueue.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -188,8 +189,11 @@ void Director::mainLoop(float dt) {
 
 void Director::drawScene() {
     if (!renderer_) return;
+    // The frame starts from black and ends presented, with any screen capture taken.
+    renderer_->beginFrame(Color4B(0, 0, 0, 255));
     Scene* scene = transition_ ? transition_->getVisibleScene() : getRunningScene();
     if (scene) scene->visit(renderer_, AffineTransform::identity());
+    renderer_->endFrame();
 }
 
 void Director::reset() {
