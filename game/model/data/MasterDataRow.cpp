@@ -1,5 +1,7 @@
 #include "model/data/MasterDataRow.h"
 
+#include <utility>
+
 #include "model/data/MasterDataFile.h"
 
 namespace {
@@ -39,16 +41,16 @@ std::vector<int> toInts(const rapidjson::Value& value) {
 
 }  // namespace
 
-MasterDataRow::MasterDataRow(MasterDataFile* file, const std::string* tableName, int rowIndex,
+MasterDataRow::MasterDataRow(MasterDataFile* file, std::string tableName, int rowIndex,
                              const rapidjson::Value* row)
-    : file_(file), tableName_(tableName), rowIndex_(rowIndex), row_(row) {}
+    : file_(file), tableName_(std::move(tableName)), rowIndex_(rowIndex), row_(row) {}
 
 int MasterDataRow::getColumnCount() const {
     return row_ == nullptr ? 0 : static_cast<int>(row_->Size());
 }
 
 void MasterDataRow::wrongKind(int k, const char* kind) const {
-    file_->fail("master data: table " + *tableName_ + " row " + std::to_string(rowIndex_) +
+    file_->fail("master data: table " + tableName_ + " row " + std::to_string(rowIndex_) +
                 " column " + std::to_string(k) + ": expected " + kind);
 }
 
@@ -57,7 +59,7 @@ const rapidjson::Value* MasterDataRow::column(int k, const char* kind) const {
         return nullptr;  // the row itself already failed
     }
     if (k < 0 || k >= getColumnCount()) {
-        file_->fail("master data: table " + *tableName_ + " row " + std::to_string(rowIndex_) +
+        file_->fail("master data: table " + tableName_ + " row " + std::to_string(rowIndex_) +
                     " column " + std::to_string(k) + ": missing (expected " + kind + ")");
         return nullptr;
     }

@@ -14,7 +14,9 @@ class MasterDataFile;
 // flag (an int; exactly 1 is true), int list, list of int lists, text.
 class MasterDataRow {
 public:
-    MasterDataRow(MasterDataFile* file, const std::string* tableName, int rowIndex,
+    // The row keeps its own copy of the table name, so it stays usable after the table object
+    // it came from has gone (only the file must live).
+    MasterDataRow(MasterDataFile* file, std::string tableName, int rowIndex,
                   const rapidjson::Value* row);
 
     // The row's position in its table (0-based).
@@ -39,7 +41,7 @@ private:
     void wrongKind(int k, const char* kind) const;
 
     MasterDataFile* file_;
-    const std::string* tableName_;
+    std::string tableName_;
     int rowIndex_;
     const rapidjson::Value* row_;
 };

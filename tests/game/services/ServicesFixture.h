@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/TestPaths.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/MainThreadQueue.h"
 #include "engine/io/FileUtils.h"
 #include "engine/storage/KeyValueStore.h"
@@ -32,6 +33,8 @@ protected:
     }
 
     void TearDown() override {
+        // No frame runs here to drain what a case autoreleased (sprites, actions).
+        engine::AutoreleasePool::getInstance().clear();
         engine::MainThreadQueue::getInstance().clear();
         DataManager::getInstance()->resetForTest();
         TimeManager::getInstance()->setClock(nullptr);
