@@ -8,6 +8,9 @@ std::string sourceDir();
 std::string fixturesDir();
 std::string binDir();
 
+// The whole content of a file, bytes as they are; empty when it cannot be read.
+std::string readFile(const std::string& path);
+
 // A fresh, empty temporary folder, removed when the object goes away.
 class TempDir {
 public:
