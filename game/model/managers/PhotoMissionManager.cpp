@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "model/data/MasterDataFile.h"
+#include "model/data/MasterDataReader.h"
 #include "model/data/PhotoItemData.h"
 #include "model/data/PhotoItemTypeData.h"
 #include "model/data/PhotoMissionData.h"
@@ -37,35 +38,31 @@ PhotoMissionManager::~PhotoMissionManager() = default;
 
 void PhotoMissionManager::loadDataFromJson(MasterDataFile& file) {
     std::vector<std::unique_ptr<PhotoItemTypeData>> typeData;
-    MasterDataTable types = file.getTable("PHOTO_ITEM_TYPE_DATA", GameConstant::PHOTO_ITEM_TYPE_COUNT);
+    MasterDataTable types =
+        file.getTable(MasterDataReader::PHOTO_ITEM_TYPE_DATA, GameConstant::PHOTO_ITEM_TYPE_COUNT);
     for (int i = 0; i < types.getRowCount(); ++i) {
-        MasterDataRow row = types.getRow(i);
-        typeData.push_back(std::make_unique<PhotoItemTypeData>(
-            i, row.getFlag(1), row.getFlag(2), row.getFlag(3), row.getIntList(4)));
+        typeData.emplace_back(MasterDataReader::readPhotoItemTypeData(types.getRow(i)));
     }
     std::vector<std::unique_ptr<PhotoMissionData>> missionRecords;
-    MasterDataTable missions = file.getTable("PHOTO_MISSION_DATA");
+    MasterDataTable missions = file.getTable(MasterDataReader::PHOTO_MISSION_DATA);
     for (int i = 0; i < missions.getRowCount(); ++i) {
-        MasterDataRow row = missions.getRow(i);
-        missionRecords.push_back(
-            std::make_unique<PhotoMissionData>(row.getInt(0), row.getIntList(1)));
+        missionRecords.emplace_back(MasterDataReader::readPhotoMissionData(missions.getRow(i)));
     }
     struct ItemRow {
         std::unique_ptr<PhotoItemData> record;
         std::vector<int> missionFlags;
     };
     std::vector<ItemRow> itemRows;
-    MasterDataTable items = file.getTable("PHOTO_ITEM_DATA");
+    MasterDataTable items = file.getTable(MasterDataReader::PHOTO_ITEM_DATA);
     for (int i = 0; i < items.getRowCount(); ++i) {
         MasterDataRow row = items.getRow(i);
-        int type = row.getInt(0);
+        std::unique_ptr<PhotoItemData> record(MasterDataReader::readPhotoItemData(row));
+        int type = record->getPhotoItemType();
         if (!isTypeIndex(type)) {
             file.fail("PHOTO_ITEM_DATA row " + std::to_string(i) + " column 0: photo item type " +
                       std::to_string(type) + " unknown");
         }
-        itemRows.push_back({std::make_unique<PhotoItemData>(type, row.getInt(1), row.getInt(2),
-                                                            row.getInt(3), row.getInt(4), i),
-                            row.getIntList(5)});
+        itemRows.push_back({std::move(record), MasterDataReader::readPhotoItemMissionFlags(row)});
     }
     if (!file.isValid()) {
         return;

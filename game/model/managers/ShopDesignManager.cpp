@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "model/data/MasterDataFile.h"
-#include "services/LocaleManager.h"
+#include "model/data/MasterDataReader.h"
 #include "model/data/ShopDesignData.h"
 #include "model/objects/RecordText.h"
 #include "model/objects/ShopDesign.h"
@@ -31,15 +31,10 @@ ShopDesignManager::ShopDesignManager(MasterDataFile& file) {
 ShopDesignManager::~ShopDesignManager() = default;
 
 void ShopDesignManager::loadDataFromJson(MasterDataFile& file) {
-    MasterDataTable table = file.getTable("SHOP_DESIGN_DATA", SHOP_DESIGN_COUNT);
-    LocaleManager* locale = LocaleManager::getInstance();
+    MasterDataTable table = file.getTable(MasterDataReader::SHOP_DESIGN_DATA, SHOP_DESIGN_COUNT);
     std::vector<std::unique_ptr<ShopDesignData>> records;
     for (int i = 0; i < table.getRowCount(); ++i) {
-        MasterDataRow row = table.getRow(i);
-        records.push_back(std::make_unique<ShopDesignData>(
-            row.getInt(0), locale->getString("SHOP_DESIGN_INFORM", {i, 0}, ""),
-            locale->getString("SHOP_DESIGN_INFORM", {i, 1}, ""), row.getInt(1), row.getInt(2),
-            row.getInt(3), row.getFlag(4), row.getFlag(5), row.getText(6)));
+        records.emplace_back(MasterDataReader::readShopDesignData(table.getRow(i)));
     }
     if (!file.isValid()) {
         return;

@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "model/data/MasterDataFile.h"
-#include "services/LocaleManager.h"
+#include "model/data/MasterDataReader.h"
 #include "model/data/ToolData.h"
 #include "model/objects/RecordText.h"
 #include "model/objects/Tool.h"
@@ -29,16 +29,10 @@ ToolManager::ToolManager(MasterDataFile& file) {
 ToolManager::~ToolManager() = default;
 
 void ToolManager::loadDataFromJson(MasterDataFile& file) {
-    MasterDataTable table = file.getTable("TOOL_DATA", TOOL_COUNT);
-    LocaleManager* locale = LocaleManager::getInstance();
+    MasterDataTable table = file.getTable(MasterDataReader::TOOL_DATA, TOOL_COUNT);
     std::vector<std::unique_ptr<ToolData>> records;
     for (int i = 0; i < table.getRowCount(); ++i) {
-        MasterDataRow row = table.getRow(i);
-        records.push_back(std::make_unique<ToolData>(
-            row.getInt(0), row.getInt(1), locale->getString("TOOL_INFORM", {i, 0}, ""),
-            locale->getString("TOOL_INFORM", {i, 1}, ""), row.getInt(2),
-            locale->getString("TOOL_INFORM", {i, 2}, ""), row.getInt(4), row.getInt(5),
-            row.getInt(3), row.getInt(6), row.getInt(7)));
+        records.emplace_back(MasterDataReader::readToolData(table.getRow(i)));
     }
     if (!file.isValid()) {
         return;

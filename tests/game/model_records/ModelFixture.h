@@ -12,9 +12,13 @@
 #include "services/DeviceLocale.h"
 #include "services/LocaleManager.h"
 #include "services/Settings.h"
+#include "support/FreshStore.h"
 #include "support/MasterDataBuilder.h"
+#include "support/QuietLog.h"
 #include "support/TestPaths.h"
 #include "ui/core/UIManager.h"
+
+using testsupport::QuietLog;
 
 // A first run in a temporary folder: a fresh key-value store, an asset root holding the
 // master data the test builds, and the game manager started over them. restart() saves and
@@ -22,27 +26,19 @@
 class ModelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::make_unique<testsupport::TempDir>();
-        engine::KeyValueStore::openInstance(dir_->path());
-        engine::FileUtils::getInstance().setWritablePath(dir_->path() + "/writable");
-        engine::FileUtils::getInstance().setSearchPaths({""});
-        Settings::getInstance()->reset();
-        DataManager::getInstance()->resetForTest();
-        DeviceLocale::setOverride("en", "US");
+        fresh_ = std::make_unique<testsupport::FreshStore>();
         builder.install(assets());
-        engine::FileUtils::getInstance().writeStringToFile("{}", assets() + "/locale/localized_en.json");
+        fresh_->writeAsset("locale/localized_en.json", "{}");
         LocaleManager::resetInstance();
     }
 
     void TearDown() override {
         game.reset();
         ui.reset();
-        DeviceLocale::clearOverride();
-        engine::KeyValueStore::resetInstance();
-        dir_.reset();
+        fresh_.reset();
     }
 
-    std::string assets() const { return dir_->path() + "/assets"; }
+    std::string assets() const { return fresh_->assets(); }
 
     // Writes the builder's master data and starts a game manager over it; the tutorial is
     // marked finished so that saves write.
@@ -67,23 +63,13 @@ protected:
     }
 
     DataManager& data() { return *DataManager::getInstance(); }
-    std::string stored(const std::string& key) { return data().loadData(key, std::string(), true); }
-    void store(const std::string& key, const std::string& value) { data().saveData(key, value, true); }
+    std::string stored(const std::string& key) { return fresh_->stored(key); }
+    void store(const std::string& key, const std::string& value) { fresh_->store(key, value); }
 
     testsupport::MasterDataBuilder builder;
     std::unique_ptr<UIManager> ui;
     std::unique_ptr<GameManager> game;
 
 private:
-    std::unique_ptr<testsupport::TempDir> dir_;
-};
-
-// Silences the log while a test feeds damaged data on purpose.
-class QuietLog {
-public:
-    QuietLog() : previous_(engine::setLogQuiet(true)) {}
-    ~QuietLog() { engine::setLogQuiet(previous_); }
-
-private:
-    bool previous_;
+    std::unique_ptr<testsupport::FreshStore> fresh_;
 };

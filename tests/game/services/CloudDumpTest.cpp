@@ -32,7 +32,7 @@ public:
 TEST_F(ServicesTest, CloudSaveUsesTheJavaDumpAndThePluginSuite) {
     ASSERT_TRUE(engine::JavaStoreBridge::setDumpProvider([] { return engine::KeyValueStore::getInstance().toJsonString(); }));
     Forwarder forwarder;
-    auto plugin = std::make_unique<engine::DesktopGameServices>(dir_->path() + "/plugin");
+    auto plugin = std::make_unique<engine::DesktopGameServices>(fresh_->root() + "/plugin");
     engine::DesktopGameServices* services = plugin.get();
     services->init(&forwarder);
     services->signIn(false);

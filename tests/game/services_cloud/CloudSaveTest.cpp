@@ -39,7 +39,7 @@ class CloudSaveTest : public ServicesTest {
 protected:
     void SetUp() override {
         ServicesTest::SetUp();
-        services_ = std::make_unique<engine::DesktopGameServices>(dir_->path() + "/plugin");
+        services_ = std::make_unique<engine::DesktopGameServices>(fresh_->root() + "/plugin");
         services_->init(&forwarder_);
         services_->signIn(false);
         services_->waitIdle();
