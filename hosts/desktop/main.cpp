@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "DesktopWindow.h"
 #include "HostOptions.h"
+#include "SampleScene.h"
 #include "app/AppDelegate.h"
 #include "engine/app/Application.h"
 #include "engine/app/Director.h"
@@ -61,9 +63,6 @@ int main(int argc, char** argv) {
         std::printf("%s", HostOptions::usage());
         return 0;
     }
-    if (!options.headless) {
-        std::printf("window: not available in this build; running headless\n");
-    }
 
     engine::Application* app = engine::Application::getInstance();
     applySystemLocale(app);
@@ -78,6 +77,20 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zandoria: the application did not start\n");
         return 1;
     }
+
+    // The screen: a window when asked for and a display is there, else the software target.
+    if (const char* sample = std::getenv("ZANDORIA_SAMPLE"); sample && std::string(sample) == "1") {
+        engine::Director::getInstance()->runWithScene(SampleScene::create());
+    }
+    DesktopWindow screen;
+    const DesktopWindow::Config screenConfig = DesktopWindow::Config::fromEnvironment();
+    if (!options.headless && screen.openWindow(screenConfig)) {
+        const int shown = screen.run(0, options.screenshotPath);
+        std::printf("window: closed after %d frames\n", shown);
+        return 0;
+    }
+    if (!options.headless) std::printf("window: no display; running headless\n");
+    screen.openHeadless(screenConfig);
 
     engine::FrameLoop loop;
     engine::FrameLoop::Summary total;
@@ -97,8 +110,6 @@ int main(int argc, char** argv) {
     runFrames(loop, options.frames - total.framesRun, total);
     std::printf("headless: ran %d frames of 1/60 s (%.3f s); scenes on stack %zu, timers %zu, actions %zu\n",
                 total.framesRun, total.simulatedSeconds, total.scenesOnStack, total.timers, total.runningActions);
-    if (!options.screenshotPath.empty()) {
-        std::printf("screenshot: not written, this build has no renderer (%s)\n", options.screenshotPath.c_str());
-    }
+    if (!options.screenshotPath.empty() && !screen.writeScreenshot(options.screenshotPath)) return 1;
     return 0;
 }
