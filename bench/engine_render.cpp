@@ -1,0 +1,67 @@
+// Drawing cost of a scene of 2,000 sprites on the design canvas: pixels through the software
+// target, and the draw list alone through the null backend.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/null/NullRenderer.h"
+#include "engine/render/sdl/SdlRenderer.h"
+#include "engine/scene/Sprite.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kSprites = 2000;
+
+// 2,000 sprites of four 48x48 images spread over 640 x 1136, some turned and tinted.
+RefPtr<Node> makeScene() {
+    setLogQuiet(true);
+    const char* names[] = {"bench_a.png", "bench_b.png", "bench_c.png", "bench_d.png"};
+    for (int i = 0; i < 4; ++i) {
+        if (TextureCache::getInstance().getTextureForKey(names[i])) continue;
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 48, 48, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 60 * i, 200 - 40 * i, 120, 220));
+        TextureCache::getInstance().addTexture(names[i], Texture::createWithSurface(s, names[i]));
+    }
+    RefPtr<Node> root = Node::create();
+    for (int i = 0; i < kSprites; ++i) {
+        Sprite* s = Sprite::create(names[i % 4]);
+        s->setPosition(static_cast<float>((i * 37) % 640), static_cast<float>((i * 53) % 1136));
+        if (i % 5 == 0) s->setRotation(static_cast<float>(i % 360));
+        if (i % 7 == 0) s->setColor(Color3B(255, 200, 200));
+        root->addChild(s);
+    }
+    AutoreleasePool::getInstance().clear();
+    return root;
+}
+
+void BM_SoftwareTarget2000Sprites(benchmark::State& state) {
+    RefPtr<Node> root = makeScene();
+    auto r = SdlRenderer::createSoftware(640, 1136);
+    for (auto _ : state) {
+        r->beginFrame(Color4B(0, 0, 0, 255));
+        root->visit(r.get(), AffineTransform::identity());
+        r->endFrame();
+    }
+    state.SetItemsProcessed(state.iterations() * kSprites);
+}
+BENCHMARK(BM_SoftwareTarget2000Sprites)->Unit(benchmark::kMillisecond);
+
+void BM_NullDrawList2000Sprites(benchmark::State& state) {
+    RefPtr<Node> root = makeScene();
+    NullRenderer r;
+    for (auto _ : state) {
+        r.beginFrame(Color4B());
+        root->visit(&r, AffineTransform::identity());
+        benchmark::DoNotOptimize(r.records().data());
+    }
+    state.SetItemsProcessed(state.iterations() * kSprites);
+}
+BENCHMARK(BM_NullDrawList2000Sprites)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
