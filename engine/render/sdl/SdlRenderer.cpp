@@ -53,7 +53,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createSoftware(int width, int height) 
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, s));
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface) : renderer_(renderer), surface_(surface) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface) : renderer_(renderer), surface_(surface) {
+    getOutputSize();
+}
 
 SdlRenderer::~SdlRenderer() {
     // Textures may outlive us; their device copies die with the SDL renderer, so forget them.
@@ -68,12 +70,12 @@ SdlRenderer::~SdlRenderer() {
 }
 
 Size SdlRenderer::getOutputSize() const {
+    // While a target is bound SDL answers the target's size; the screen's is the one kept.
+    if (SDL_GetRenderTarget(renderer_)) return screenSize_;
     int w = 0, h = 0;
-    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, nullptr);
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    SDL_SetRenderTarget(renderer_, target);
-    return Size(static_cast<float>(w), static_cast<float>(h));
+    screenSize_ = Size(static_cast<float>(w), static_cast<float>(h));
+    return screenSize_;
 }
 
 Size SdlRenderer::targetPixels() const {

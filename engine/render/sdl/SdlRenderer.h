@@ -49,6 +49,7 @@ private:
     SDL_Surface* surface_ = nullptr;  // owned, software target only
     std::vector<std::weak_ptr<Texture::DeviceCopy>> copies_;
     bool clipEmpty_ = false;
+    mutable Size screenSize_;
 };
 
 }  // namespace engine
