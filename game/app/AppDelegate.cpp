@@ -6,7 +6,6 @@
 
 #include "ads/AdsManager.h"
 #include "app/Game.h"
-#include "app/GameManagerSteps.h"
 #include "app/LocalizedText.h"
 #include "engine/app/Application.h"
 #include "engine/app/Director.h"
@@ -158,7 +157,7 @@ void AppDelegate::applicationWillEnterForeground() {
     const int threshold = bridge->isChinaRelease() ? kReturnThresholdChina : kReturnThreshold;
     if (returnCounter_ >= threshold && !game->isShowingRewardAd) {
         returnCounter_ = 0;
-        if (GameManager* gameManager = game->getGameManager()) gamesteps::showInterstitialAds(gameManager, false);
+        if (GameManager* gameManager = game->getGameManager()) gameManager->showInterstitialAds(false);
     }
 
     engine::Director::getInstance()->startAnimation();
@@ -170,6 +169,6 @@ void AppDelegate::applicationWillEnterForeground() {
     if (game->isShowingRewardAd || !game->isUIReady) return;
     GameManager* gameManager = game->getGameManager();
     if (!gameManager) return;
-    gamesteps::refreshTimer(gameManager, catchUpSeconds(bridge->getCurrentTime()));
-    gamesteps::processDailyBonus(gameManager);
+    gameManager->refreshTimer(catchUpSeconds(bridge->getCurrentTime()));
+    gameManager->processDailyBonus();
 }

@@ -7,7 +7,6 @@
 #include "app/CommonListener.h"
 #include "ads/AdsManager.h"
 #include "app/GameCenterListener.h"
-#include "app/GameManagerSteps.h"
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadQueue.h"
@@ -16,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "model/managers/GameManager.h"
 #include "platform/CommonFunction.h"
+#include "scenes/CommercialScene.h"
 #include "services/AudioManager.h"
 #include "services/DataEncryptor.h"
 #include "services/DataManager.h"
@@ -37,6 +37,7 @@ float Game::SCREEN_SAFE_HEIGHT = 0;
 namespace {
 
 const float kTallRatio = 1136.f / 640.f;
+const float kCommercialFadeSeconds = 0.3f;
 
 // A node left in the scene that asked for a rebuild: when the engine destroys that scene, the
 // node goes with it and the replaced pair can be let go. The release waits for the main-thread
@@ -164,6 +165,7 @@ void Game::initInstance() {
     AudioManager::getInstance()->loadConfigFile("config/config_sound.json");
     uiManager_ = std::make_unique<UIManager>();
     gameManager_ = std::make_unique<GameManager>(uiManager_.get());
+    connectHooks(gameManager_.get());
     if (!gameManager_->init()) {
         engine::log("Game", "the game data did not load: %s", gameManager_->getLoadError().c_str());
     }
@@ -196,19 +198,20 @@ void Game::initComponent() {
     }
     // The HUD and the catch-up do not depend on the ads.
     setupUIClassObject();
-    if (gameManager_) gamesteps::refreshTimer(gameManager_.get());
+    if (gameManager_) gameManager_->refreshTimer();
 }
 
 void Game::setupUIClassObject() {
     if (isUIReady) return;
     isUIReady = true;
     if (uiManager_) uiManager_->init();
-    if (gameManager_) gamesteps::initAfterUI(gameManager_.get());
+    if (gameManager_) gameManager_->initAfterUI();
 }
 
 void Game::reloadData() {
     auto ui = std::make_unique<UIManager>();
     auto gm = std::make_unique<GameManager>(ui.get());
+    connectHooks(gm.get());
     if (!gm->init()) {
         engine::log("Game", "the restored game did not load: %s", gm->getLoadError().c_str());
     }
@@ -232,8 +235,22 @@ void Game::reloadData() {
 
     isUIReady = true;
     uiManager_->init();
-    gamesteps::initAfterUI(gameManager_.get());
-    gamesteps::refreshTimer(gameManager_.get());
+    gameManager_->initAfterUI();
+    gameManager_->refreshTimer();
+}
+
+void Game::connectHooks(GameManager* gameManager) {
+    gameManager->postLeaderboardScoreHook = [this](const std::string& name, long score) {
+        postLeaderboardScore(name, score);
+    };
+    gameManager->pushCommercialSceneHook = [] {
+        CommercialScene* scene = CommercialScene::create();
+        if (!scene) {
+            engine::log("Game", "the ad break could not be made");
+            return;
+        }
+        engine::Director::getInstance()->pushScene(scene, kCommercialFadeSeconds);
+    };
 }
 
 void Game::releaseRetired(const void* token) {
@@ -246,14 +263,15 @@ void Game::releaseRetired(const void* token) {
 }
 
 void Game::update(float dt) {
-    if (gameManager_) gamesteps::update(gameManager_.get(), dt);
+    if (gameManager_) gameManager_->update(dt);
     if (uiManager_) uiManager_->update(dt);
 }
 
 void Game::setCurrentScene(engine::Node* scene) {
     if (uiManager_) uiManager_->setParentNode(scene);
     if (gameManager_) {
-        gamesteps::clearSceneHooks(gameManager_.get());
+        gameManager_->setSellProductCallback(nullptr);
+        gameManager_->setShowFarmHarvestCallback(nullptr);
     }
 }
 

@@ -207,6 +207,8 @@ private:
     void onScoreSubmittedStep(const std::string& name, long score, bool a, bool b, bool c);
     void requestPlayerCenteredScores(const std::string& name);
     void releaseRetired(const void* token);
+    // The game manager's ways up into the application: leaderboard scores and the ad break.
+    void connectHooks(GameManager* gameManager);
     bool isChina() const;
     // Runs `step` with the game-services listener on the main thread, if one is set by then.
     void postToListener(std::function<void(GameCenterListener*)> step);

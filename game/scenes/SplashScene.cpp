@@ -4,6 +4,8 @@
 #include "engine/base/Log.h"
 #include "platform/ConsentManager.h"
 #include "platform/NotificationManager.h"
+#include "services/NetworkManager.h"
+#include "services/Settings.h"
 
 SplashScene* SplashScene::create() {
     auto* scene = new SplashScene();
@@ -17,6 +19,7 @@ SplashScene* SplashScene::create() {
 
 SplashScene::~SplashScene() {
     if (waitingForConsent_) Game::getInstance()->setUserConsentListener(nullptr);
+    if (waitingForNetwork_) NetworkManager::getInstance()->setListener(nullptr);
 }
 
 bool SplashScene::init() {
@@ -68,6 +71,24 @@ void SplashScene::onUserConsentResult(bool agreed) {
 void SplashScene::startGame() {
     if (started_) return;
     started_ = true;
+    Game::getInstance()->initComponent();
+    scheduleOnce([this](float) { gotoTitle(); }, 1.0f, "SplashScene.gotoTitle");
+}
+
+void SplashScene::checkNetwork() {
+    waitingForNetwork_ = true;
+    NetworkManager* network = NetworkManager::getInstance();
+    network->setListener(this);
+    network->checkConnection(Settings::getInstance()->get("probeAddress"));
+}
+
+void SplashScene::onNetworkConnectionSuccess(const std::string&) { afterNetworkCheck(); }
+
+void SplashScene::onNetworkConnectionFailed(const std::string&) { afterNetworkCheck(); }
+
+void SplashScene::afterNetworkCheck() {
+    waitingForNetwork_ = false;
+    NetworkManager::getInstance()->setListener(nullptr);
     Game::getInstance()->initComponent();
     scheduleOnce([this](float) { gotoTitle(); }, 1.0f, "SplashScene.gotoTitle");
 }

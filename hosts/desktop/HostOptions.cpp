@@ -34,6 +34,12 @@ bool HostOptions::parse(int argc, char** argv, std::string& error) {
                 return false;
             }
             ++i;
+        } else if (std::strcmp(arg, "--time-away") == 0) {
+            if (!hasValue || !parseCount(argv[i + 1], timeAway)) {
+                error = "--time-away needs a whole number of seconds";
+                return false;
+            }
+            ++i;
         } else if (std::strcmp(arg, "--screenshot") == 0) {
             if (!hasValue) {
                 error = "--screenshot needs a file path";
@@ -52,10 +58,12 @@ bool HostOptions::parse(int argc, char** argv, std::string& error) {
 
 const char* HostOptions::usage() {
     return "usage: zandoria [--headless] [--frames N] [--background-after N --foreground-after M]\n"
+           "                [--time-away S]\n"
            "                [--screenshot FILE]\n"
            "  --headless        run without a window, N frames of 1/60 s, then exit\n"
            "  --frames N        frames to run headless (default 600)\n"
            "  --background-after N  headless: go to the background after frame N\n"
            "  --foreground-after M  headless: return M frames after going to the background\n"
+           "  --time-away S     headless: the device clock moves S seconds on while in the background\n"
            "  --screenshot FILE write the last frame to FILE (when drawing is available)\n";
 }

@@ -10,6 +10,8 @@ struct HostOptions {
     // later it returns (-1: never).
     int backgroundAfter = -1;
     int foregroundAfter = -1;
+    // Headless: seconds the Java side's clock moves on while the app is in the background.
+    int timeAway = 0;
     bool help = false;
 
     // Reads argv; on a bad argument answers false and sets `error`.

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 #include "DesktopWindow.h"
@@ -14,6 +15,8 @@
 #include "engine/app/Director.h"
 #include "engine/app/FrameLoop.h"
 #include "engine/java/JniHelper.h"
+#include "platform/CommonFunction.h"
+#include "platform/NotificationManager.h"
 
 namespace {
 
@@ -39,15 +42,26 @@ std::string executableFolder() {
     return slash == std::string::npos ? "." : full.substr(0, slash);
 }
 
-// Runs `frames` frames; the summary of the last run is kept in `total`.
+// Runs `frames` more frames; the loop's summary counts every frame it has run.
 void runFrames(engine::FrameLoop& loop, int frames, engine::FrameLoop::Summary& total) {
     if (frames <= 0) return;
-    const engine::FrameLoop::Summary s = loop.runHeadless(frames);
-    total.framesRun += s.framesRun;
-    total.simulatedSeconds += s.simulatedSeconds;
-    total.scenesOnStack = s.scenesOnStack;
-    total.timers = s.timers;
-    total.runningActions = s.runningActions;
+    total = loop.runHeadless(frames);
+}
+
+// Moves the Java side's clock `seconds` on from where it stands now.
+void moveDeviceClock(int seconds) {
+    if (seconds <= 0) return;
+    const long long deviceNow = CommonFunction::getInstance()->getCurrentTime();
+    const long long offset = (deviceNow > 0 ? deviceNow - static_cast<long long>(std::time(nullptr)) : 0) + seconds;
+    engine::JniMethodInfo info;
+    if (!engine::JniHelper::getStaticMethodInfo(info, "com/halvorngames/gameengine/CommonFunction", "setTimeOffset",
+                                                "(J)V")) {
+        std::fprintf(stderr, "zandoria: no Java clock to move\n");
+        return;
+    }
+    info.env->CallStaticVoidMethod(info.classID, info.methodID, static_cast<jlong>(offset));
+    engine::JniHelper::clearException(info.env, "setTimeOffset");
+    engine::JniHelper::deleteLocalRef(info.env, info.classID);
 }
 
 }  // namespace
@@ -98,13 +112,16 @@ int main(int argc, char** argv) {
     if (cycle) {
         runFrames(loop, options.backgroundAfter, total);
         app->enterBackground();
-        std::printf("lifecycle: background after %d frames\n", total.framesRun);
+        std::printf("lifecycle: background after %d frames; scheduled %s\n", total.framesRun,
+                    NotificationManager::getInstance()->getScheduledNotifications().c_str());
+        moveDeviceClock(options.timeAway);
         // The frame loop is stopped while in the background; the frames still pass as time.
         const int away = options.foregroundAfter >= 0 ? options.foregroundAfter : options.frames - total.framesRun;
         runFrames(loop, away, total);
         if (options.foregroundAfter >= 0) {
             app->enterForeground();
-            std::printf("lifecycle: foreground after %d more frames\n", away);
+            std::printf("lifecycle: foreground after %d more frames; returns counted %d\n", away,
+                        AppDelegate::getInstance()->getReturnCounter());
         }
     }
     runFrames(loop, options.frames - total.framesRun, total);
