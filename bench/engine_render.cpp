@@ -8,6 +8,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/render/null/NullRenderer.h"
 #include "engine/render/sdl/SdlRenderer.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 
 using namespace engine;
@@ -61,6 +62,19 @@ void BM_NullDrawList2000Sprites(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kSprites);
 }
 BENCHMARK(BM_NullDrawList2000Sprites)->Unit(benchmark::kMicrosecond);
+
+// A counter label changing its text every frame (the header's coins).
+void BM_LabelTextChange(benchmark::State& state) {
+    RefPtr<Label> label = Label::createWithTTF("0", "", 28);
+    label->enableOutline(Color4B(0, 0, 0, 255), 2);
+    long n = 0;
+    for (auto _ : state) {
+        label->setString(std::to_string(1234567 + n++) + " coins");
+        benchmark::DoNotOptimize(label->getTexture());
+    }
+    AutoreleasePool::getInstance().clear();
+}
+BENCHMARK(BM_LabelTextChange)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

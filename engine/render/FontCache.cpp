@@ -52,6 +52,34 @@ void FontCache::clear() {
     if (TTF_WasInit())
         for (auto& kv : fonts_) TTF_CloseFont(kv.second);
     fonts_.clear();
+    glyphs_.clear();
+}
+
+const FontCache::GlyphMask* FontCache::glyph(TTF_Font* font, uint32_t codepoint, int outline, bool bold) {
+    if (!font) return nullptr;
+    auto key = std::make_tuple(font, codepoint, outline, bold);
+    auto it = glyphs_.find(key);
+    if (it != glyphs_.end()) return it->second.width > 0 ? &it->second : nullptr;
+    // Labels of many sizes and scripts could grow this without end; start over past a bound.
+    if (glyphs_.size() > 8192) glyphs_.clear();
+    GlyphMask& mask = glyphs_[key];
+    TTF_SetFontStyle(font, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+    TTF_SetFontOutline(font, outline);
+    SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font, codepoint, SDL_Color{255, 255, 255, 255});
+    TTF_SetFontOutline(font, 0);
+    TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
+    SDL_Surface* rgba = rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (rendered) SDL_FreeSurface(rendered);
+    if (!rgba) return nullptr;
+    mask.width = rgba->w;
+    mask.height = rgba->h;
+    mask.alpha.resize(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h));
+    for (int y = 0; y < rgba->h; ++y) {
+        const uint8_t* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x) mask.alpha[static_cast<size_t>(y * rgba->w + x)] = row[x * 4 + 3];
+    }
+    SDL_FreeSurface(rgba);
+    return &mask;
 }
 
 const std::string& FontCache::fallbackPath() {

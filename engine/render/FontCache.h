@@ -1,7 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -21,7 +24,15 @@ public:
     std::string resolvePath(const std::string& file);
     // The installed font used when a requested one is missing; empty when there is none.
     const std::string& fallbackPath();
-    // Closes every open font.
+    // The coverage of one glyph (alpha 0-255, rows top-down) as SDL_ttf renders it at `font`
+    // with `outline` pixels of outline and bold on or off; made once, then shared. Null when the
+    // font cannot render it.
+    struct GlyphMask {
+        int width = 0, height = 0;
+        std::vector<uint8_t> alpha;
+    };
+    const GlyphMask* glyph(TTF_Font* font, uint32_t codepoint, int outline, bool bold);
+    // Closes every open font and forgets the glyphs.
     void clear();
 
 private:
@@ -32,6 +43,7 @@ private:
 
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
     std::map<std::string, std::string> resolved_;
+    std::map<std::tuple<TTF_Font*, uint32_t, int, bool>, GlyphMask> glyphs_;
     std::string fallback_;
     bool fallbackSearched_ = false;
 };

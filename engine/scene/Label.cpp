@@ -49,34 +49,36 @@ bool breaksAnywhere(uint32_t cp) {
 
 bool isBlank(uint32_t cp) { return cp == ' ' || cp == '\t' || cp == '\n' || cp == 0x3000; }
 
-// Lays a white glyph tinted by `c` over `dst` with true "over" compositing of straight alpha,
-// so glyph edges keep their colour over transparent or differently coloured pixels.
-void blitTinted(SDL_Surface* glyph, SDL_Surface* dst, int x, int y, const Color4B& c) {
-    SDL_Surface* g = SDL_ConvertSurfaceFormat(glyph, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!g) return;
-    for (int gy = 0; gy < g->h; ++gy) {
+// Lays a glyph's coverage in colour `c` over `dst` with true "over" compositing of straight
+// alpha, so glyph edges keep their colour over transparent or differently coloured pixels.
+void blitTinted(const FontCache::GlyphMask& g, SDL_Surface* dst, int x, int y, const Color4B& c) {
+    for (int gy = 0; gy < g.height; ++gy) {
         int dy = y + gy;
         if (dy < 0 || dy >= dst->h) continue;
-        const uint8_t* src = static_cast<const uint8_t*>(g->pixels) + gy * g->pitch;
+        const uint8_t* src = g.alpha.data() + static_cast<size_t>(gy) * static_cast<size_t>(g.width);
         uint8_t* row = static_cast<uint8_t*>(dst->pixels) + dy * dst->pitch;
-        for (int gx = 0; gx < g->w; ++gx) {
+        for (int gx = 0; gx < g.width; ++gx) {
             int dx = x + gx;
             if (dx < 0 || dx >= dst->w) continue;
-            float sa = static_cast<float>(src[gx * 4 + 3]) / 255.f * static_cast<float>(c.a) / 255.f;
-            if (sa <= 0.f) continue;
+            int sa = src[gx] * c.a / 255;
+            if (sa == 0) continue;
             uint8_t* d = row + dx * 4;
-            float da = static_cast<float>(d[3]) / 255.f;
-            float oa = sa + da * (1.f - sa);
-            const uint8_t tint[3] = {c.r, c.g, c.b};
-            for (int k = 0; k < 3; ++k) {
-                float sc = static_cast<float>(src[gx * 4 + k]) / 255.f * static_cast<float>(tint[k]);
-                float v = (sc * sa + static_cast<float>(d[k]) * da * (1.f - sa)) / oa;
-                d[k] = static_cast<uint8_t>(std::min(255.f, v + 0.5f));
+            int da = d[3];
+            if (sa == 255 || da == 0) {
+                d[0] = c.r;
+                d[1] = c.g;
+                d[2] = c.b;
+                d[3] = static_cast<uint8_t>(sa + da * (255 - sa) / 255);
+                continue;
             }
-            d[3] = static_cast<uint8_t>(std::min(255.f, oa * 255.f + 0.5f));
+            int keep = da * (255 - sa) / 255;  // what shows through, times 255
+            int oa = sa + keep;
+            d[0] = static_cast<uint8_t>((c.r * sa + d[0] * keep) / oa);
+            d[1] = static_cast<uint8_t>((c.g * sa + d[1] * keep) / oa);
+            d[2] = static_cast<uint8_t>((c.b * sa + d[2] * keep) / oa);
+            d[3] = static_cast<uint8_t>(oa);
         }
     }
-    SDL_FreeSurface(g);
 }
 
 uint8_t mul(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); }
@@ -353,36 +355,27 @@ void Label::render() {
     if (!img) return;
     SDL_FillRect(img, nullptr, 0);
 
-    TTF_Font* font = FontCache::getInstance().getFont(fontFile_, renderedSize_);
-    if (font) {
-        TTF_SetFontStyle(font, bold_ ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
-        const SDL_Color white{255, 255, 255, 255};
+    FontCache& fonts = FontCache::getInstance();
+    if (TTF_Font* font = fonts.getFont(fontFile_, renderedSize_)) {
         for (size_t i = 0; i < glyphs_.size(); ++i) {
             const Glyph& g = glyphs_[i];
             if (isBlank(g.codepoint)) continue;
             int x = static_cast<int>(g.box.origin.x), y = static_cast<int>(g.box.origin.y);
             if (shadow_ || outlineWidth_ > 0) {
-                TTF_SetFontOutline(font, outlineWidth_);
-                if (SDL_Surface* back = TTF_RenderGlyph32_Blended(font, g.codepoint, white)) {
+                if (const FontCache::GlyphMask* back = fonts.glyph(font, g.codepoint, outlineWidth_, bold_)) {
                     int ox = x - outlineWidth_, oy = y - outlineWidth_;
                     if (shadow_)
-                        blitTinted(back, img, ox + static_cast<int>(shadowOffset_.width),
+                        blitTinted(*back, img, ox + static_cast<int>(shadowOffset_.width),
                                    oy - static_cast<int>(shadowOffset_.height), shadowColor_);
-                    if (outlineWidth_ > 0) blitTinted(back, img, ox, oy, outlineColor_);
-                    SDL_FreeSurface(back);
+                    if (outlineWidth_ > 0) blitTinted(*back, img, ox, oy, outlineColor_);
                 }
-                TTF_SetFontOutline(font, 0);
             }
             Color4B c = textColor_;
             auto lc = letterColors_.find(static_cast<int>(i));
             if (lc != letterColors_.end())
                 c = Color4B(mul(c.r, lc->second.r), mul(c.g, lc->second.g), mul(c.b, lc->second.b), c.a);
-            if (SDL_Surface* glyph = TTF_RenderGlyph32_Blended(font, g.codepoint, white)) {
-                blitTinted(glyph, img, x, y, c);
-                SDL_FreeSurface(glyph);
-            }
+            if (const FontCache::GlyphMask* glyph = fonts.glyph(font, g.codepoint, 0, bold_)) blitTinted(*glyph, img, x, y, c);
         }
-        TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
     }
     if (underline_) {
         int thick = std::max(1, renderedSize_ / 14);
