@@ -162,6 +162,15 @@ bool DesktopWindow::handleEvent(const SDL_Event& e) {
         case SDL_KEYUP:
             if (e.key.keysym.sym == SDLK_ESCAPE) input->keyReleased(engine::KeyCode::Back);
             break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimised_) {
+                minimised_ = true;
+                if (toBackground_) toBackground_();
+            } else if (e.window.event == SDL_WINDOWEVENT_RESTORED && minimised_) {
+                minimised_ = false;
+                if (toForeground_) toForeground_();
+            }
+            break;
         case SDL_TEXTINPUT:
             if (engine::ui::EditBox* box = engine::ui::EditBox::getEditing()) box->insertText(e.text.text);
             break;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -52,6 +53,12 @@ public:
     // Whether the screenshot of the last run was written.
     bool screenshotWritten() const { return screenshotWritten_; }
 
+    // What to call when the window is minimised and when it comes back (the application's
+    // background and foreground).
+    void setLifecycleHandlers(std::function<void()> toBackground, std::function<void()> toForeground) {
+        toBackground_ = std::move(toBackground);
+        toForeground_ = std::move(toForeground);
+    }
     // Handles one SDL event; false when it asks to quit.
     bool handleEvent(const SDL_Event& event);
     engine::SdlRenderer* renderer() const { return renderer_.get(); }
@@ -68,4 +75,6 @@ private:
     bool sdlStarted_ = false;
     bool mouseDown_ = false;
     bool screenshotWritten_ = false;
+    bool minimised_ = false;
+    std::function<void()> toBackground_, toForeground_;
 };

@@ -99,6 +99,7 @@ int main(int argc, char** argv) {
     DesktopWindow screen;
     const DesktopWindow::Config screenConfig = DesktopWindow::Config::fromEnvironment();
     if (!options.headless && screen.openWindow(screenConfig)) {
+        screen.setLifecycleHandlers([app] { app->enterBackground(); }, [app] { app->enterForeground(); });
         const int shown = screen.run(0, options.screenshotPath);
         std::printf("window: closed after %d frames\n", shown);
         return 0;
