@@ -100,7 +100,8 @@ int main(int argc, char** argv) {
     const DesktopWindow::Config screenConfig = DesktopWindow::Config::fromEnvironment();
     if (!options.headless && screen.openWindow(screenConfig)) {
         screen.setLifecycleHandlers([app] { app->enterBackground(); }, [app] { app->enterForeground(); });
-        const int shown = screen.run(0, options.screenshotPath);
+        // With a screenshot to take the window runs the given frames; else until it is closed.
+        const int shown = screen.run(options.screenshotPath.empty() ? 0 : options.frames, options.screenshotPath);
         std::printf("window: closed after %d frames\n", shown);
         return 0;
     }
