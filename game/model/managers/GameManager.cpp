@@ -13,8 +13,12 @@
 #include "model/managers/PhotoMissionManager.h"
 #include "model/managers/PremiumShopManager.h"
 #include "model/managers/ProductManager.h"
+#include "model/managers/ShopBranchManager.h"
 #include "model/managers/ShopDesignManager.h"
 #include "model/managers/ToolManager.h"
+#include "model/managers/TownVoiceManager.h"
+#include "model/data/ShopBranchData.h"
+#include "model/objects/ShopBranch.h"
 #include "model/data/ItemData.h"
 #include "model/objects/Book.h"
 #include "model/objects/Item.h"
@@ -105,8 +109,10 @@ void GameManager::releaseManagers() {
     delete photoMissionManager;
     delete premiumShopManager;
     delete productManager;
+    delete shopBranchManager;
     delete shopDesignManager;
     delete toolManager;
+    delete townVoiceManager;
     achievementManager = nullptr;
     bookManager = nullptr;
     diaryManager = nullptr;
@@ -115,8 +121,10 @@ void GameManager::releaseManagers() {
     photoMissionManager = nullptr;
     premiumShopManager = nullptr;
     productManager = nullptr;
+    shopBranchManager = nullptr;
     shopDesignManager = nullptr;
     toolManager = nullptr;
+    townVoiceManager = nullptr;
 }
 
 void GameManager::resetData() {
@@ -154,6 +162,9 @@ void GameManager::resetData() {
     tutorialIndex_ = GameConstant::TUTORIAL_INDEX_NEW;
     stampImgIndexList_.clear();
     totalCoinRank_ = 0;
+    createProductCallback_ = nullptr;
+    sellProductCallback_ = nullptr;
+    showFarmHarvestCallback_ = nullptr;
     for (int m = 0; m < GameConstant::COOK_METHOD_TYPE_COUNT; ++m) {
         ownedCookMethod_[m] = m == 1 || m == 2;
     }
@@ -181,8 +192,10 @@ bool GameManager::init() {
     photoMissionManager = new PhotoMissionManager(file);
     premiumShopManager = new PremiumShopManager();
     productManager = new ProductManager(file);
+    shopBranchManager = new ShopBranchManager(file, this);
     shopDesignManager = new ShopDesignManager(file);
     toolManager = new ToolManager(file);
+    townVoiceManager = new TownVoiceManager(file, this);
     loadError_ = file.getError();
     if (!loadError_.empty()) {
         engine::log("GameManager", "the game cannot start: %s", loadError_.c_str());
@@ -191,6 +204,15 @@ bool GameManager::init() {
 
     linkManagers();
     deriveFromTools();
+    if (!data->loadData("KEY_IS_UPDATED_PAID_DEBT_CHECKING", false, true)) {
+        data->saveData("KEY_IS_UPDATED_PAID_DEBT_CHECKING", true, true);
+        if (debtRepayCoin_ >= DEBT_TOTAL) {
+            logAttributionEvent("paidDebt");
+        }
+        for (ShopBranch* branch : shopBranchManager->getAvailableShopBranchList()) {
+            logAttributionEvent("buyShopBranch_" + std::to_string(branch->getShopBranchData()->getIndex()));
+        }
+    }
     isInitialized_ = true;
     return true;
 }
@@ -206,6 +228,7 @@ void GameManager::linkManagers() {
         productManager);
     PointMission::setRemainDebtSource([this]() { return static_cast<long long>(getRemainDebtCoin()); });
     photoMissionManager->setProductManager(productManager);
+    productManager->setCanProduceCheck([this](int id) { return haveItemsToCreateProduct(id); });
     for (int id = 1; id <= BookManager::BOOK_COUNT; ++id) {
         Book* book = bookManager->getBook(id);
         if (book == nullptr) {
@@ -218,6 +241,12 @@ void GameManager::linkManagers() {
 }
 
 void GameManager::deriveFromTools() {
+    if (toolManager->hasBought(2)) {
+        shopBranchManager->setCurrShopLevel(2);
+    }
+    if (toolManager->hasBought(3)) {
+        shopBranchManager->setCurrShopLevel(3);
+    }
     for (int f = 0; f < GameConstant::ITEM_TYPE_COUNT; ++f) {
         int ready = 0;
         for (int s = 0; s < FARM_SLOT_COUNT; ++s) {
@@ -358,15 +387,22 @@ void GameManager::saveData() {
     if (photoMissionManager != nullptr) photoMissionManager->saveData();
     if (premiumShopManager != nullptr) premiumShopManager->saveData();
     if (productManager != nullptr) productManager->saveData();
+    if (shopBranchManager != nullptr) shopBranchManager->saveData();
     if (shopDesignManager != nullptr) shopDesignManager->saveData();
     if (toolManager != nullptr) toolManager->saveData();
+    if (townVoiceManager != nullptr) townVoiceManager->saveData();
+    if (uiManager != nullptr) uiManager->saveData();
     saveTime(KEY_LAST_SAVE_TIME, CommonFunction::getInstance()->getCurrentTime());
 }
 
 bool GameManager::reloadData() {
     saveData();
     isInitialized_ = false;
-    return init();
+    if (!init()) {
+        return false;
+    }
+    refreshTimer();
+    return true;
 }
 
 void GameManager::addCoin(int amount) {
@@ -376,6 +412,18 @@ void GameManager::addCoin(int amount) {
     if (amount > 0) {
         long long lifetime = static_cast<long long>(coinTotal_) + amount;
         coinTotal_ = lifetime > 0x7fffffff ? 0x7fffffff : static_cast<int>(lifetime);
+        if (postLeaderboardScoreHook) {
+            postLeaderboardScoreHook("zandoria_total_money_acquired_ranking", coinTotal_);
+        }
+        if (coinTotal_ >= 50000) {
+            unlockAchievement(3);
+            if (coinTotal_ >= 100000) {
+                unlockAchievement(16);
+                if (coinTotal_ >= 5000000) {
+                    unlockAchievement(28);
+                }
+            }
+        }
     }
     if (uiManager != nullptr) {
         uiManager->addCoin(coin_ - before, coin_);
@@ -407,4 +455,6 @@ bool GameManager::canShowPhotoStudio() const {
            productManager->getFinishedRecipeCount() >= PHOTO_STUDIO_RECIPE_COUNT;
 }
 
-bool GameManager::isShopBranchOpen(int /*id*/) const { return false; }
+bool GameManager::isShopBranchOpen(int id) const {
+    return shopBranchManager != nullptr && shopBranchManager->isUnlocked(id);
+}

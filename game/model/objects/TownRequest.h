@@ -21,6 +21,8 @@ public:
     // True only when the reward was taken and the card was read.
     bool hasReceived() const { return hasReceived_ && hasRead_; }
     void setHasRecieved(bool received) { hasReceived_ = received; }
+    // The received flag alone, read or not: whether the reward was already paid.
+    bool hasReceivedFlag() const { return hasReceived_; }
 
     // Whether the deliveries are complete: type 1 the counters together reach the total,
     // otherwise each counter reaches its own count.

@@ -1,10 +1,12 @@
 #include "ui/core/UIManager.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "app/Game.h"
 #include "app/GameManagerSteps.h"
 #include "model/managers/GameManager.h"
+#include "services/DataManager.h"
 
 namespace {
 bool isKnownTab(int tab) { return tab >= 0 && tab < GameConstant::TOP_MENU_TYPE_COUNT; }
@@ -39,6 +41,51 @@ void UIManager::showNextNotice() {
 }
 
 void UIManager::addCoin(int /*amount*/, int coins) { headerCoin_ = coins; }
+
+void UIManager::setFooterRewardCoinIconVisible(GameConstant::TopMenuType tab, bool visible) {
+    if (isKnownTab(tab)) {
+        footerRewardCoinVisible_[tab] = visible;
+    }
+}
+
+bool UIManager::isFooterRewardCoinIconVisible(GameConstant::TopMenuType tab) const {
+    return isKnownTab(tab) && footerRewardCoinVisible_[tab];
+}
+
+void UIManager::showDailyBonus(const std::vector<int>& stamps, int added) {
+    shownStamps_ = stamps;
+    shownStampAdded_ = added;
+    ++dailyBonusShownCount_;
+}
+
+void UIManager::showMovieRewardStamp(const std::vector<int>& stamps, int added) {
+    shownStamps_ = stamps;
+    shownStampAdded_ = added;
+}
+
+void UIManager::showHeader(bool /*animated*/) { headerShown_ = true; }
+
+void UIManager::setEnabledHeaderAutoHide(bool enabled) {
+    headerAutoHide_ = enabled;
+    if (!enabled) {
+        headerShown_ = true;
+    }
+}
+
+void UIManager::jumpToScene(GameConstant::TopMenuType tab) {
+    if (isKnownTab(tab)) {
+        lastJumpedScene_ = tab;
+    }
+}
+
+void UIManager::saveData() {
+    DataManager* store = DataManager::getInstance();
+    for (int tab = 0; tab < GameConstant::TOP_MENU_TYPE_COUNT; ++tab) {
+        char key[40];
+        std::snprintf(key, sizeof(key), "KEY_FOOTER_NEW_VISIBLE_%d", tab);
+        store->saveData(key, footerNewVisible_[tab], true);
+    }
+}
 
 // ---- Start-up and scene hand-over ----
 // The header, footer and tutorial nodes are made by the HUD itself; until they exist the HUD

@@ -1,5 +1,7 @@
 #pragma once
 #include <deque>
+#include <string>
+#include <vector>
 
 #include "model/managers/GameConstant.h"
 
@@ -35,6 +37,42 @@ public:
     // The coin total the header shows.
     int getHeaderCoin() const { return headerCoin_; }
 
+    // The header's products in stock and stock capacity.
+    void setHeaderProductCurrentValue(int count) { headerProductCurrent_ = count; }
+    void setHeaderProductTotalValue(int count) { headerProductTotal_ = count; }
+    int getHeaderProductCurrentValue() const { return headerProductCurrent_; }
+    int getHeaderProductTotalValue() const { return headerProductTotal_; }
+    // The selected shop's name in the footer (empty for the main shop).
+    void setBranchName(const std::string& name) { branchName_ = name; }
+    std::string getBranchName() const { return branchName_; }
+    // The reward-coin badge of a footer tab.
+    void setFooterRewardCoinIconVisible(GameConstant::TopMenuType tab, bool visible);
+    bool isFooterRewardCoinIconVisible(GameConstant::TopMenuType tab) const;
+    // The footer's premium-ticket bubble with the count.
+    void showFooterPremiumTicket(int tickets) { footerPremiumTicket_ = tickets; }
+    int getFooterPremiumTicket() const { return footerPremiumTicket_; }
+    // Opens the stamp card for the daily bonus or the stamp video, revealing the last
+    // `added` stamps of the list.
+    void showDailyBonus(const std::vector<int>& stamps, int added);
+    void showMovieRewardStamp(const std::vector<int>& stamps, int added);
+    // The stamps and the number revealed of the stamp card opened last, and how often the
+    // daily bonus card was opened.
+    std::vector<int> getShownStamps() const { return shownStamps_; }
+    int getShownStampAdded() const { return shownStampAdded_; }
+    int getDailyBonusShownCount() const { return dailyBonusShownCount_; }
+    // Brings the hiding header into view.
+    void showHeader(bool animated);
+    // The header's auto-hide; off shows the header at once.
+    void setEnabledHeaderAutoHide(bool enabled);
+    bool isHeaderAutoHideEnabled() const { return headerAutoHide_; }
+    // The scene change of a footer tab; the tab asked for last (-1 none).
+    void jumpToScene(GameConstant::TopMenuType tab);
+    int getLastJumpedScene() const { return lastJumpedScene_; }
+    // The header's height in design units.
+    int getHeaderHeight() const { return HEADER_HEIGHT; }
+    // Stores the footer's new-badge flags.
+    void saveData();
+
     // ---- Start-up and scene hand-over (used by Game) ----
     // Builds the HUD once; a second call does nothing. Needs the game manager of Game.
     void init();
@@ -48,7 +86,20 @@ public:
     engine::Node* getParentNode() const { return parentNode_; }
 
 private:
+    static const int HEADER_HEIGHT = 110;
     void showNextNotice();
+
+    int headerProductCurrent_ = 0;
+    int headerProductTotal_ = 0;
+    std::string branchName_;
+    bool footerRewardCoinVisible_[GameConstant::TOP_MENU_TYPE_COUNT] = {};
+    int footerPremiumTicket_ = 0;
+    std::vector<int> shownStamps_;
+    int shownStampAdded_ = 0;
+    int dailyBonusShownCount_ = 0;
+    bool headerAutoHide_ = false;
+    bool headerShown_ = true;
+    int lastJumpedScene_ = -1;
 
     bool footerNewVisible_[GameConstant::TOP_MENU_TYPE_COUNT] = {};
     std::deque<GameConstant::NoticeType> noticeQueue_;
