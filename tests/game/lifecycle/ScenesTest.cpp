@@ -1,0 +1,107 @@
+#include <string>
+
+#include "LifecycleFixture.h"
+#include "engine/base/RefPtr.h"
+#include "model/managers/GameManager.h"
+#include "scenes/OfficeScene.h"
+#include "scenes/SelectLanguageScene.h"
+
+namespace {
+
+// Runs `layer`'s scene as the only scene and enters it.
+template <class L> L* enter(engine::Scene* scene) {
+    engine::Director* director = engine::Director::getInstance();
+    director->runWithScene(scene);
+    director->mainLoop(1.f / 60.f);
+    return dynamic_cast<L*>(scene->getChildren().empty() ? nullptr : scene->getChildren().front());
+}
+
+}  // namespace
+
+class ScenesTest : public LifecycleTest {
+protected:
+    void SetUp() override {
+        LifecycleTest::SetUp();
+        Game::getInstance()->initInstance();
+    }
+    void TearDown() override {
+        SelectLanguageScene::setShopFloorSceneFactory(nullptr);
+        LifecycleTest::TearDown();
+    }
+};
+
+TEST_F(ScenesTest, OfficeTakesOnlyItsLeaderboardsRankAndListensOnlyWhileEntered) {
+    Game* game = Game::getInstance();
+    auto* office = enter<OfficeScene>(OfficeScene::scene());
+    ASSERT_NE(office, nullptr);
+    EXPECT_EQ(game->getGameCenterListener(), office);
+
+    office->onGameCenterRankRetrieved("GameCenter_Rank_other_board", 5);
+    EXPECT_EQ(office->getShownRank(), -1);
+    office->onGameCenterRankRetrieved("GameCenter_Rank_zandoria_total_money_acquired_ranking", 123456789);
+    EXPECT_EQ(office->getShownRank(), 99999999);
+    EXPECT_EQ(game->getGameManager()->getCurrTotalCoinRank(), 99999999);
+    office->onGameCenterRankRetrieved("zandoria_total_money_acquired_ranking", 42);
+    EXPECT_EQ(game->getGameManager()->getCurrTotalCoinRank(), 42);
+
+    engine::Director::getInstance()->replaceScene(engine::Scene::create());
+    engine::Director::getInstance()->mainLoop(1.f / 60.f);
+    EXPECT_EQ(game->getGameCenterListener(), nullptr);
+}
+
+TEST_F(ScenesTest, OfficeCloudSaveResultDialogs) {
+    auto* office = enter<OfficeScene>(OfficeScene::scene());
+    ASSERT_NE(office, nullptr);
+    struct Case {
+        bool success;
+        std::string text;
+        std::string title;
+        std::string shown;
+    } cases[] = {
+        {true, "123456", "Save complete", "Your data was saved to the cloud."},
+        {false, "", "Save failed", "Please try again later."},
+        {false, "The service said no.", "Save failed", "The service said no."},
+    };
+    for (const Case& c : cases) {
+        office->onDataSaved(c.success, c.text);
+        EXPECT_EQ(office->getDialogTitle(), c.title);
+        EXPECT_EQ(office->getDialogText(), c.shown);
+    }
+}
+
+TEST_F(ScenesTest, AFailedRestoreLeavesTheGameAsItWas) {
+    Game* game = Game::getInstance();
+    GameManager* before = game->getGameManager();
+    auto* choice = enter<SelectLanguageScene>(SelectLanguageScene::scene());
+    ASSERT_NE(choice, nullptr);
+    choice->onDataLoaded(false, "");
+    EXPECT_EQ(choice->getDialogTitle(), "Load failed");
+    EXPECT_FALSE(choice->getDialogText().empty());
+    EXPECT_EQ(game->getGameManager(), before);
+    EXPECT_EQ(game->getRetiredPairCount(), 0u);
+}
+
+TEST_F(ScenesTest, ARestoreAppliesItsLanguageRebuildsTheGameAndMovesOn) {
+    Game* game = Game::getInstance();
+    GameManager* before = game->getGameManager();
+    engine::RefPtr<engine::Scene> shopFloorRef(engine::Scene::create());
+    engine::Scene* shopFloor = shopFloorRef.get();
+    SelectLanguageScene::setShopFloorSceneFactory([shopFloor] { return shopFloor; });
+    auto* choice = enter<SelectLanguageScene>(SelectLanguageScene::scene());
+    ASSERT_NE(choice, nullptr);
+    ASSERT_EQ(LocaleManager::getInstance()->getLanguage(), LocaleManager::ENGLISH);
+    // The store as the restore left it.
+    DataManager::getInstance()->saveData("KEY_LANGUAGE", static_cast<int>(LocaleManager::JAPANESE), true);
+
+    choice->onDataLoaded(true, "424242");
+    EXPECT_EQ(choice->getDialogTitle(), "Load complete");
+    EXPECT_EQ(LocaleManager::getInstance()->getLanguage(), LocaleManager::JAPANESE);
+    EXPECT_NE(game->getGameManager(), before);
+    EXPECT_TRUE(game->isUIReady);
+    EXPECT_EQ(game->getRetiredPairCount(), 1u) << "the asking scene still runs";
+
+    // Through the fade; once the language choice is gone the replaced pair goes too.
+    clock.step(60);
+    EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), shopFloor);
+    EXPECT_EQ(game->getRetiredPairCount(), 0u);
+}
