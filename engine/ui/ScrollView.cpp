@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/app/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Renderer.h"
 
@@ -238,7 +239,10 @@ void ScrollView::handleRelease(const Vec2&) {
 }
 
 bool ScrollView::onTouchBegan(Touch* touch, Event* event) {
+    // The same touch already reached us through a descendant this frame.
+    if (touch == childTouch_ && childTouchFrame_ == Director::getInstance()->getTotalFrames()) return false;
     if (!Widget::onTouchBegan(touch, event)) return false;
+    ownTouch_ = touch;
     handlePress(touch->getLocation());
     return true;
 }
@@ -249,37 +253,56 @@ void ScrollView::onTouchMoved(Touch* touch, Event* event) {
 }
 
 void ScrollView::onTouchEnded(Touch* touch, Event* event) {
+    ownTouch_ = nullptr;
     Widget::onTouchEnded(touch, event);
     handleRelease(touch->getLocation());
 }
 
 void ScrollView::onTouchCancelled(Touch* touch, Event* event) {
+    ownTouch_ = nullptr;
     Widget::onTouchCancelled(touch, event);
     handleRelease(touch->getLocation());
 }
 
 void ScrollView::interceptTouchEvent(TouchEventType event, Widget* sender, Touch* touch) {
-    if (sender != this && isTouchEnabled()) {
+    // A touch our own listener already follows is not followed twice, nor one touch reported by
+    // two widgets (neighbouring rows that share an edge and do not swallow).
+    const uint64_t frame = Director::getInstance()->getTotalFrames();
+    bool follow = sender != this && isTouchEnabled() && touch != ownTouch_;
+    if (follow && event == TouchEventType::BEGAN) {
+        follow = !(touch == childTouch_ && childTouchFrame_ == frame);
+        if (follow) {
+            childTouch_ = touch;
+            childTouchFrame_ = frame;
+            childSender_ = sender;
+        }
+    } else if (follow) {
+        follow = touch == childTouch_ && sender == childSender_;
+    }
+    if (follow) {
         switch (event) {
             case TouchEventType::BEGAN:
                 handlePress(touch->getLocation());
                 break;
             case TouchEventType::MOVED:
                 handleMove(touch->getLocation(), touch->getDelta());
-                // Once the view scrolls, the widget under the finger is no longer pressed.
-                if (dragging_) sender->setHighlighted(false);
                 break;
             case TouchEventType::ENDED:
             case TouchEventType::CANCELED:
+                childTouch_ = nullptr;
+                childSender_ = nullptr;
                 handleRelease(touch->getLocation());
                 break;
         }
     }
+    // Once the view scrolls, the widget under the finger is no longer pressed.
+    if (sender != this && dragging_ && event == TouchEventType::MOVED) sender->setHighlighted(false);
     Widget::interceptTouchEvent(event, sender, touch);
 }
 
 void ScrollView::setTouchEnabled(bool enabled) {
     Widget::setTouchEnabled(enabled);
+    if (!enabled) ownTouch_ = nullptr;
     // Switched off mid-drag: let go where the finger is, bouncing back if past an edge.
     if (!enabled && pressed_) handleRelease(inner_ ? inner_->getPosition() : Vec2());
 }

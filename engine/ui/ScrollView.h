@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 
 #include "engine/base/Color.h"
@@ -139,6 +140,12 @@ private:
     bool inertia_ = true;
     bool clipping_ = true;
     bool pressed_ = false, dragging_ = false;
+    // The touch a descendant widget reports to us; our own listener leaves it alone so a drag
+    // that both see (a non-swallowing button in a row) moves the content once.
+    const Touch* childTouch_ = nullptr;
+    const Touch* ownTouch_ = nullptr;
+    const Widget* childSender_ = nullptr;
+    uint64_t childTouchFrame_ = 0;
     Vec2 pressStart_, lastDelta_;
     Vec2 velocity_;
     bool gliding_ = false;

@@ -28,14 +28,7 @@ void Widget::setTouchEnabled(bool enabled) {
     touchEnabled_ = enabled;
     EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
     if (enabled) {
-        EventListenerTouchOneByOne* l = EventListenerTouchOneByOne::create();
-        l->setSwallowTouches(swallow_);
-        l->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-        l->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-        l->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-        l->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
-        listener_ = l;
-        dispatcher->addEventListenerWithSceneGraphPriority(l, this);
+        registerListener();
     } else if (listener_) {
         // Switched off mid-gesture: the touch in progress ends as cancelled.
         if (highlighted_) {
@@ -45,6 +38,24 @@ void Widget::setTouchEnabled(bool enabled) {
         dispatcher->removeEventListener(listener_.get());
         listener_.reset();
     }
+}
+
+void Widget::registerListener() {
+    EventListenerTouchOneByOne* l = EventListenerTouchOneByOne::create();
+    l->setSwallowTouches(swallow_);
+    l->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
+    l->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
+    l->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
+    l->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
+    listener_ = l;
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(l, this);
+}
+
+void Widget::onEnter() {
+    // A cleanup (removal with cleanup, a recycled table cell) dropped our listener; a widget
+    // that comes back still takes touches.
+    if (touchEnabled_ && (!listener_ || !listener_->isRegistered())) registerListener();
+    Node::onEnter();
 }
 
 void Widget::setSwallowTouches(bool swallow) {

@@ -68,6 +68,7 @@ public:
     virtual void interceptTouchEvent(TouchEventType event, Widget* sender, Touch* touch);
 
     void setContentSize(const Size& size) override;
+    void onEnter() override;
     // Placement inside a box layout (retained; null: defaults).
     void setLayoutParameter(LinearLayoutParameter* parameter);
     LinearLayoutParameter* getLayoutParameter() const;
@@ -98,6 +99,7 @@ protected:
 
 private:
     void copyProperties(const Widget* model);
+    void registerListener();
 
     bool touchEnabled_ = false;
     bool swallow_ = true;

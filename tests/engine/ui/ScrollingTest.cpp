@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "UiTestScene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TableView.h"
@@ -282,4 +283,52 @@ TEST_F(UiTest, PageViewTurnsPagesAndReportsEvents) {
     frames(30);
     EXPECT_EQ(pv->getCurrentPageIndex(), 2);
     EXPECT_FALSE(pv->getIndicatorEnabled());
+}
+
+namespace {
+// Rows holding a button that does not swallow, so the list drags across it.
+class ButtonRows : public Rows {
+public:
+    using Rows::Rows;
+    TableViewCell* tableCellAtIndex(TableView* table, ssize_t idx) override {
+        TableViewCell* cell = Rows::tableCellAtIndex(table, idx);
+        if (!cell->getChildByTag(7)) {
+            Button* b = Button::create("row_btn.png");
+            b->setContentSize(Size(200, 50));
+            b->setAnchorPoint(Vec2());
+            b->setSwallowTouches(false);
+            b->addClickEventListener([this](Ref*) { ++clicks; });
+            cell->addChild(b, 0, 7);
+        }
+        return cell;
+    }
+    int clicks = 0;
+};
+}  // namespace
+
+TEST_F(UiTest, RowButtonsThatDoNotSwallowLetTheTableDragOnce) {
+    ButtonRows rows(20);
+    TableView* t = TableView::create(&rows, Size(200, 300));
+    t->setAnchorPoint(Vec2());
+    t->setDelegate(&rows);
+    t->setBounceEnabled(false);
+    t->setInertiaScrollEnabled(false);
+    scene->addChild(t);
+    t->reloadData();
+    tap(Vec2(100, 280));
+    EXPECT_EQ(rows.clicks, 1);
+    EXPECT_EQ(rows.touched, (std::vector<ssize_t>{0}));
+
+    float y = t->getContentOffset().y;
+    drag(Vec2(100, 100), Vec2(100, 200), 10);
+    // The content follows the finger once (less the slop before a drag counts), not twice.
+    EXPECT_NEAR(t->getContentOffset().y - y, 100.f - ScrollView::kDragThreshold, 10.f);
+    EXPECT_EQ(rows.clicks, 1);
+    EXPECT_EQ(rows.touched.size(), 1u);
+
+    // Far down the list every row is a recycled cell; its button still takes taps.
+    t->setContentOffset(t->maxContainerOffset());
+    EXPECT_GT(rows.reused, 0);
+    tap(Vec2(100, 125));
+    EXPECT_EQ(rows.clicks, 2);
 }
