@@ -146,6 +146,16 @@ public:
     std::vector<ssize_t> touched;
 };
 
+// A 200x300 table at the origin of `scene` over `rows`, loaded.
+TableView* addTable(Scene* scene, Rows* rows, bool withDelegate = true) {
+    TableView* t = TableView::create(rows, Size(200, 300));
+    t->setAnchorPoint(Vec2());
+    if (withDelegate) t->setDelegate(rows);
+    scene->addChild(t);
+    t->reloadData();
+    return t;
+}
+
 std::vector<ssize_t> visibleIndices(TableView* t, ssize_t n) {
     std::vector<ssize_t> out;
     for (ssize_t i = 0; i < n; ++i)
@@ -157,11 +167,7 @@ std::vector<ssize_t> visibleIndices(TableView* t, ssize_t n) {
 
 TEST_F(UiTest, TableViewShowsOnlyCellsInViewAndReusesThem) {
     Rows rows(100);
-    TableView* t = TableView::create(&rows, Size(200, 300));
-    t->setAnchorPoint(Vec2());
-    t->setDelegate(&rows);
-    scene->addChild(t);
-    t->reloadData();
+    TableView* t = addTable(scene, &rows);
     EXPECT_EQ(visibleIndices(t, 100), (std::vector<ssize_t>{0, 1, 2, 3, 4, 5}));
     // Top-down: cell 0 at the top of the view.
     EXPECT_EQ(t->cellAtIndex(0)->convertToWorldSpace(Vec2()), Vec2(0, 250));
@@ -194,11 +200,7 @@ TEST_F(UiTest, TableViewShowsOnlyCellsInViewAndReusesThem) {
 
 TEST_F(UiTest, TableViewTapsTouchCellsAndDragsDoNot) {
     Rows rows(20);
-    TableView* t = TableView::create(&rows, Size(200, 300));
-    t->setAnchorPoint(Vec2());
-    t->setDelegate(&rows);
-    scene->addChild(t);
-    t->reloadData();
+    TableView* t = addTable(scene, &rows);
     tap(Vec2(100, 280));  // the top cell
     tap(Vec2(100, 130));  // cell 3
     EXPECT_EQ(rows.touched, (std::vector<ssize_t>{0, 3}));
@@ -217,10 +219,7 @@ TEST_F(UiTest, TableViewTapsTouchCellsAndDragsDoNot) {
 
 TEST_F(UiTest, TableViewAnimatedOffsetAndHorizontalFill) {
     Rows rows(30);
-    TableView* t = TableView::create(&rows, Size(200, 300));
-    t->setAnchorPoint(Vec2());
-    scene->addChild(t);
-    t->reloadData();
+    TableView* t = addTable(scene, &rows, false);
     Vec2 target = t->minContainerOffset() + Vec2(0, 400);
     t->setContentOffset(target, true);
     EXPECT_NE(t->getContentOffset(), target);
@@ -308,13 +307,9 @@ public:
 
 TEST_F(UiTest, RowButtonsThatDoNotSwallowLetTheTableDragOnce) {
     ButtonRows rows(20);
-    TableView* t = TableView::create(&rows, Size(200, 300));
-    t->setAnchorPoint(Vec2());
-    t->setDelegate(&rows);
+    TableView* t = addTable(scene, &rows);
     t->setBounceEnabled(false);
     t->setInertiaScrollEnabled(false);
-    scene->addChild(t);
-    t->reloadData();
     tap(Vec2(100, 280));
     EXPECT_EQ(rows.clicks, 1);
     EXPECT_EQ(rows.touched, (std::vector<ssize_t>{0}));
