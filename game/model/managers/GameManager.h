@@ -33,7 +33,7 @@ public:
     static const int PHOTO_STUDIO_RECIPE_COUNT = 100;
     static const int FARM_SLOT_COUNT = 3;
     // developProduct's answer for a known recipe while the selected shop is full.
-    static const int DEVELOP_RESULT_SHOP_FULL = -2;
+    static constexpr int DEVELOP_RESULT_SHOP_FULL = -2;
 
     // A granted ingredient and its quantity; without an item, a coin amount for the caller.
     using RewardItem = std::pair<Item*, int>;
