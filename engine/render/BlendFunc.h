@@ -21,6 +21,8 @@ struct BlendFunc {
     static constexpr BlendFunc alphaPremultiplied() { return {Factor::One, Factor::OneMinusSrcAlpha}; }
     // Adds light (glows, sparkles).
     static constexpr BlendFunc additive() { return {Factor::SrcAlpha, Factor::One}; }
+    // Cuts the source's alpha out of the destination (holes in an overlay).
+    static constexpr BlendFunc erase() { return {Factor::Zero, Factor::OneMinusSrcAlpha}; }
     // Overwrites the destination.
     static constexpr BlendFunc disable() { return {Factor::One, Factor::Zero}; }
 };

@@ -23,6 +23,16 @@ SDL_BlendMode toSdlBlend(const BlendFunc& f) {
     return SDL_BLENDMODE_BLEND;
 }
 
+// (zero, one minus source alpha): the source punches a hole of its alpha into what is below.
+bool isErase(const BlendFunc& f) {
+    return f.src == BlendFunc::Factor::Zero && f.dst == BlendFunc::Factor::OneMinusSrcAlpha;
+}
+
+SDL_BlendMode eraseMode() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
 }  // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window) {
@@ -142,7 +152,23 @@ void SdlRenderer::drawQuad(const QuadCommand& q) {
             std::copy(uu, uu + 4, u);
             std::copy(vv, vv + 4, v);
         }
-        SDL_SetTextureBlendMode(tex, toSdlBlend(q.blend));
+        if (isErase(q.blend)) {
+            // Devices that compose blend modes erase in one pass; the software one is helped
+            // out on the CPU (the spotlight overlay draws its hole once, so speed is no issue).
+            if (SDL_SetTextureBlendMode(tex, eraseMode()) != 0) {
+                SDL_Vertex corners[4];
+                for (int i = 0; i < 4; ++i) {
+                    corners[i].position.x = (q.corners[i].x - proj.origin.x) * sx;
+                    corners[i].position.y = px.height - (q.corners[i].y - proj.origin.y) * sy;
+                    corners[i].tex_coord.x = u[i];
+                    corners[i].tex_coord.y = v[i];
+                }
+                eraseOnCpu(q, corners);
+                return;
+            }
+        } else {
+            SDL_SetTextureBlendMode(tex, toSdlBlend(q.blend));
+        }
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, toSdlBlend(q.blend));
     }
@@ -175,8 +201,67 @@ void SdlRenderer::applyClip() {
     int yTop = static_cast<int>(std::lround(px.height - (c.getMaxY() - proj.origin.y) * sy));
     int yBottom = static_cast<int>(std::lround(px.height - (c.getMinY() - proj.origin.y) * sy));
     SDL_Rect r{x0, yTop, x1 - x0, yBottom - yTop};
+    clipPixels_ = r;
     clipEmpty_ = r.w <= 0 || r.h <= 0;
     SDL_RenderSetClipRect(renderer_, clipEmpty_ ? nullptr : &r);
+}
+
+void SdlRenderer::eraseOnCpu(const QuadCommand& q, const SDL_Vertex* c) {
+    SDL_Surface* src = q.texture ? q.texture->getSurface() : nullptr;
+    if (!src) {
+        logOnce("erase-target", "SdlRenderer", "erasing with a render target as the brush is not supported");
+        return;
+    }
+    SDL_Surface* dst = readPixels();
+    if (!dst) return;
+    // The quad as a parallelogram from its top-left corner: p = tl + a * (tr - tl) + b * (bl - tl).
+    const SDL_FPoint tl = c[2].position, e1{c[3].position.x - tl.x, c[3].position.y - tl.y},
+                     e2{c[0].position.x - tl.x, c[0].position.y - tl.y};
+    const float det = e1.x * e2.y - e1.y * e2.x;
+    if (std::fabs(det) < 1e-6f) {
+        SDL_FreeSurface(dst);
+        return;
+    }
+    float minX = dst->w, minY = dst->h, maxX = 0.f, maxY = 0.f;
+    for (int i = 0; i < 4; ++i) {
+        minX = std::min(minX, c[i].position.x);
+        maxX = std::max(maxX, c[i].position.x);
+        minY = std::min(minY, c[i].position.y);
+        maxY = std::max(maxY, c[i].position.y);
+    }
+    int x0 = std::max(0, static_cast<int>(std::floor(minX))), x1 = std::min(dst->w, static_cast<int>(std::ceil(maxX)));
+    int y0 = std::max(0, static_cast<int>(std::floor(minY))), y1 = std::min(dst->h, static_cast<int>(std::ceil(maxY)));
+    if (isClipping()) {
+        x0 = std::max(x0, clipPixels_.x);
+        y0 = std::max(y0, clipPixels_.y);
+        x1 = std::min(x1, clipPixels_.x + clipPixels_.w);
+        y1 = std::min(y1, clipPixels_.y + clipPixels_.h);
+    }
+    const float brushAlpha = q.color.a / 255.f;
+    for (int y = y0; y < y1; ++y) {
+        uint8_t* row = static_cast<uint8_t*>(dst->pixels) + y * dst->pitch;
+        for (int x = x0; x < x1; ++x) {
+            float dx = x + 0.5f - tl.x, dy = y + 0.5f - tl.y;
+            float a = (dx * e2.y - dy * e2.x) / det, b = (e1.x * dy - e1.y * dx) / det;
+            if (a < 0.f || a > 1.f || b < 0.f || b > 1.f) continue;
+            // Texture coordinates across the quad, from the corners' own.
+            float tu = c[2].tex_coord.x + a * (c[3].tex_coord.x - c[2].tex_coord.x) + b * (c[0].tex_coord.x - c[2].tex_coord.x);
+            float tv = c[2].tex_coord.y + a * (c[3].tex_coord.y - c[2].tex_coord.y) + b * (c[0].tex_coord.y - c[2].tex_coord.y);
+            int sx = std::clamp(static_cast<int>(tu * src->w), 0, src->w - 1);
+            int sy = std::clamp(static_cast<int>(tv * src->h), 0, src->h - 1);
+            float sa = static_cast<const uint8_t*>(src->pixels)[sy * src->pitch + sx * 4 + 3] / 255.f * brushAlpha;
+            if (sa <= 0.f) continue;
+            uint8_t* d = row + x * 4;
+            for (int k = 0; k < 4; ++k) d[k] = static_cast<uint8_t>(d[k] * (1.f - sa) + 0.5f);
+        }
+    }
+    // Put the result back over the whole target, replacing what was there.
+    if (SDL_Texture* back = SDL_CreateTextureFromSurface(renderer_, dst)) {
+        SDL_SetTextureBlendMode(back, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_, back, nullptr, nullptr);
+        SDL_DestroyTexture(back);
+    }
+    SDL_FreeSurface(dst);
 }
 
 void SdlRenderer::applyRenderTarget(bool clear, const Color4B& c) {

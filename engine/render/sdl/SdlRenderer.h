@@ -5,8 +5,11 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 
+#include <SDL_rect.h>
+
 struct SDL_Renderer;
 struct SDL_Window;
+struct SDL_Vertex;
 
 namespace engine {
 
@@ -42,6 +45,9 @@ private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
     // The device copy of `texture`, made on first use.
     SDL_Texture* deviceTexture(Texture* texture);
+    // Erases `quad`'s alpha out of the current target pixel by pixel, for devices without a
+    // composed blend mode; `corners` are in pixels with their texture coordinates.
+    void eraseOnCpu(const QuadCommand& quad, const SDL_Vertex* corners);
     // Output size of the current target in pixels.
     Size targetPixels() const;
 
@@ -49,6 +55,7 @@ private:
     SDL_Surface* surface_ = nullptr;  // owned, software target only
     std::vector<std::weak_ptr<Texture::DeviceCopy>> copies_;
     bool clipEmpty_ = false;
+    SDL_Rect clipPixels_{0, 0, 0, 0};
     mutable Size screenSize_;
 };
 

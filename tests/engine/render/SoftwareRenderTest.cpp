@@ -129,6 +129,40 @@ TEST_F(SoftwareRenderTest, RenderTextureReceivesNodesAndDrawsAsANode) {
     SDL_FreeSurface(px);
 }
 
+TEST_F(SoftwareRenderTest, SpotlightOverlayCutsAHoleIntoARenderTexture) {
+    auto r = SdlRenderer::createSoftware(100, 100);
+    Renderer::setCurrent(r.get());
+    RefPtr<RenderTexture> rt = RenderTexture::create(100, 100);
+    // The overlay replaces what is below; the hole, a half-transparent left half and an opaque
+    // right half, erases it by its alpha.
+    Sprite* overlay = Sprite::createWithTexture(solid("dim", 1, 1, Color4B(0, 0, 0, 200)));
+    overlay->setBlendFunc(BlendFunc::disable());
+    overlay->setScale(100);
+    overlay->setPosition(50, 50);
+    SDL_Surface* brush = SDL_CreateRGBSurfaceWithFormat(0, 20, 10, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Rect left{0, 0, 10, 10}, right{10, 0, 10, 10};
+    SDL_FillRect(brush, &left, SDL_MapRGBA(brush->format, 255, 255, 255, 128));
+    SDL_FillRect(brush, &right, SDL_MapRGBA(brush->format, 255, 255, 255, 255));
+    Sprite* hole = Sprite::createWithTexture(Texture::createWithSurface(brush, "hole"));
+    hole->setBlendFunc(BlendFunc::erase());
+    hole->setScale(2);
+    hole->setPosition(50, 50);  // covers x 30..70, y 40..60
+    rt->beginWithClear(0, 0, 0, 0);
+    rt->drawNode(overlay);
+    rt->drawNode(hole);
+    rt->end();
+
+    r->beginFrame(Color4B(255, 0, 0, 255));
+    rt->visit(r.get(), AffineTransform::identity());
+    SDL_Surface* px = r->readPixels();
+    EXPECT_EQ(at(px, 60, 50), Color4B(255, 0, 0, 255));  // through the opaque part: all red
+    Color4B soft = at(px, 40, 50), dark = at(px, 10, 10);
+    EXPECT_NEAR(dark.r, 55, 4);                             // red under 200/255 black
+    EXPECT_GT(soft.r, dark.r + 40);                         // the soft part lets some red through
+    EXPECT_LT(soft.r, 250);
+    SDL_FreeSurface(px);
+}
+
 TEST_F(SoftwareRenderTest, ScreenCaptureWritesAfterTheFrameAndReportsFailureWithoutPixels) {
     testsupport::TempDir dir;
     auto r = SdlRenderer::createSoftware(32, 32);
