@@ -9,7 +9,8 @@
 //
 // Known names: localSaveKey, adsKey, pluginKey, attributionDevKey, makerHost, makerScheme,
 // voranUser, voranPassword, chinaPromotionStoreTag, shareLink, storeWebAddress,
-// supportMailRecipient, probeAddress.
+// supportMailRecipient, probeAddress, imobileHosts (the i-mobile ad hosts a web-view ad may
+// open, joined by ",").
 class Settings {
 public:
     // The process-wide settings, parsed from the build's settings on first use; never freed.

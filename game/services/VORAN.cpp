@@ -2,6 +2,7 @@
 
 #include <rapidjson/document.h>
 
+#include "ads/AdsManager.h"
 #include "engine/net/HttpClient.h"
 #include "engine/storage/KeyValueStore.h"
 #include "platform/CommonFunction.h"
@@ -107,7 +108,7 @@ void VORAN::onHttpRequestCompleted(engine::HttpClient*, const engine::HttpRespon
         DataManager::getInstance()->saveData(kKeyDeviceId, long(userId->value.GetInt64()), false);
     if (doc.HasMember("DIALOGAD")) {
         dialogAds_ = true;
-        if (dialogAdsHandler_) dialogAdsHandler_();
+        AdsManager::getInstance()->setHasDialogAds(true);
     }
     replyTaken_ = true;
 }

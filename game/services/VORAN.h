@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 
 #include "engine/base/Ref.h"
@@ -25,10 +24,8 @@ public:
     // 200; anything else changes nothing.
     void onHttpRequestCompleted(engine::HttpClient* client, const engine::HttpResponse& response);
 
-    // Called when a reply switches the dialog ads on (the ad manager installs its switch).
-    void setDialogAdsHandler(std::function<void()> handler) { dialogAdsHandler_ = std::move(handler); }
-
-    // Whether a reply of this run switched the dialog ads on.
+    // Whether a reply of this run switched the dialog ads on (it also turned them on in the
+    // ad manager).
     bool hasDialogAds() const { return dialogAds_; }
 
     // The form text of a log-in: every value URL-encoded, "&id=" added for a known id.
@@ -49,5 +46,4 @@ private:
     bool inFlight_ = false;
     bool replyTaken_ = false;
     bool dialogAds_ = false;
-    std::function<void()> dialogAdsHandler_;
 };

@@ -7,7 +7,8 @@ TEST(Settings, BuildValuesOverridesAndReset) {
     s->reset();
     for (const char* name : {"localSaveKey", "adsKey", "pluginKey", "attributionDevKey", "makerHost",
                              "makerScheme", "voranUser", "voranPassword", "chinaPromotionStoreTag",
-                             "shareLink", "storeWebAddress", "supportMailRecipient", "probeAddress"}) {
+                             "shareLink", "storeWebAddress", "supportMailRecipient", "probeAddress",
+                             "imobileHosts"}) {
         EXPECT_TRUE(s->has(name)) << name;
         EXPECT_FALSE(s->get(name).empty()) << name;
     }

@@ -1,4 +1,5 @@
 #include "ServicesFixture.h"
+#include "ads/AdsManager.h"
 #include "engine/net/HttpClient.h"
 #include "services/Base64.h"
 #include "services/VORAN.h"
@@ -25,11 +26,11 @@ protected:
         Settings::getInstance()->set("makerScheme", "http");
         Settings::getInstance()->set("makerHost", "127.0.0.1:" + std::to_string(server.port()));
         VORAN::getInstance()->resetForTest();
-        VORAN::getInstance()->setDialogAdsHandler([this] { ++dialogAdsCalls; });
+        AdsManager::resetInstance();
     }
     void TearDown() override {
-        VORAN::getInstance()->setDialogAdsHandler(nullptr);
         VORAN::getInstance()->resetForTest();
+        AdsManager::resetInstance();
         ServicesTest::TearDown();
     }
 
@@ -51,7 +52,6 @@ protected:
     }
 
     testsupport::LoopbackHttpServer server;
-    int dialogAdsCalls = 0;
 };
 
 }  // namespace
@@ -108,12 +108,12 @@ TEST_F(VORANTest, RepliesTable) {
     };
     for (const Case& c : cases) {
         VORAN::getInstance()->resetForTest();
-        dialogAdsCalls = 0;
+        AdsManager::resetInstance();
         data().saveData("device_id", 99L, false);
         logInAnswered(reply(c.status, c.body));
         EXPECT_EQ(store().getString("device_id"), c.storedAfter) << c.why;
         EXPECT_EQ(VORAN::getInstance()->hasDialogAds(), c.dialogAds) << c.why;
-        EXPECT_EQ(dialogAdsCalls, c.dialogAds ? 1 : 0) << c.why;
+        EXPECT_EQ(AdsManager::getInstance()->getHasDialogAds(), c.dialogAds) << c.why;
         logInAnswered(reply(200, "{\"USERID\":55}"));
         EXPECT_EQ(store().getString("device_id"), c.taken ? c.storedAfter : "55") << c.why;
     }

@@ -427,6 +427,29 @@ public class CommonFunction {
         JavaThreads.later(0, () -> DesktopAds.fire(kind, event));
     }
 
+    /**
+     * Whether the native of that name is bound now: it is called from this thread with empty
+     * arguments, and one the game has not registered throws UnsatisfiedLinkError.
+     */
+    public static boolean isNativeBound(String name) {
+        try {
+            if (name.equals("onCommonCallback")) {
+                onCommonCallback("", "");
+            } else if (name.equals("onNetworkConnection")) {
+                onNetworkConnection(false, "");
+            } else if (name.startsWith("onAdsInterstitial")) {
+                dispatchInterstitialEvent(name.substring("onAdsInterstitial".length()));
+            } else if (name.startsWith("onAdsVideo")) {
+                dispatchVideoEvent(name.substring("onAdsVideo".length()));
+            } else {
+                return false;
+            }
+            return true;
+        } catch (UnsatisfiedLinkError unbound) {
+            return false;
+        }
+    }
+
     /** Waits until every pending Java-side answer has been delivered. */
     public static boolean awaitIdle(long timeoutMillis) { return JavaThreads.awaitIdle(timeoutMillis); }
 
