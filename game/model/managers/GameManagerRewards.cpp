@@ -63,6 +63,9 @@ float remaining(long long last, float length, long long current) {
 // ---- After the HUD, frames and catch-up ----
 
 void GameManager::initAfterUI() {
+    if (!isInitialized_) {
+        return;  // the game did not start: there are no managers to step
+    }
     DataManager* data = DataManager::getInstance();
     if (uiManager != nullptr) uiManager->setBranchName(shopBranchManager->getSelectedBranchName());
     if (!data->loadData("KEY_IS_UPDATED_ACHIEVEMENT", false, true)) {
@@ -98,6 +101,9 @@ void GameManager::finishFeverIfOver() {
 }
 
 void GameManager::update(float dt) {
+    if (!isInitialized_) {
+        return;  // the game did not start: there are no managers to step
+    }
     if (movieRewardFeverHarvestEffectTime_ > 0.f) {
         movieRewardFeverHarvestEffectTime_ -= dt;
         finishFeverIfOver();
@@ -163,6 +169,9 @@ void GameManager::catchUpFarms(float seconds) {
 }
 
 void GameManager::refreshTimer() {
+    if (!isInitialized_) {
+        return;  // the game did not start: there are no managers to step
+    }
     long long current = now();
     float fever = static_cast<float>(lastMovieRewardFeverHarvestTime_ + static_cast<long long>(FEVER_TIME) - current);
     if (fever <= 0.f) {
@@ -194,6 +203,9 @@ void GameManager::refreshTimer() {
 }
 
 void GameManager::refreshTimer(int seconds) {
+    if (!isInitialized_) {
+        return;  // the game did not start: there are no managers to step
+    }
     // A clock set back gives a negative absence; it counts as none.
     float s = seconds > 0 ? static_cast<float>(seconds) : 0.f;
     if (movieRewardFeverHarvestEffectTime_ > 0.f) {
@@ -223,7 +235,7 @@ void GameManager::refreshTimer(int seconds) {
 // ---- Daily bonus and rewards ----
 
 void GameManager::processDailyBonus() {
-    if (tutorialIndex_ != GameConstant::TUTORIAL_INDEX_FINISHED) {
+    if (!isInitialized_ || tutorialIndex_ != GameConstant::TUTORIAL_INDEX_FINISHED) {
         return;
     }
     long long current = now();
