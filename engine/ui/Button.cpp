@@ -102,6 +102,14 @@ void Button::onPressStateChangedToDisabled() {
     showOnly(disabledName_.empty() ? normal_ : disabled_, 1.f);
 }
 
+Node* Button::getVirtualRenderer() const {
+    if (!isEnabled() && !disabledName_.empty()) return disabled_;
+    if (isHighlighted() && !pressedName_.empty()) return pressed_;
+    return normal_;
+}
+
+Size Button::getVirtualRendererSize() const { return normal_->getContentSize(); }
+
 float Button::getRendererScale() const { return normal_->isVisible() ? normal_->getScale() : pressed_->getScale(); }
 
 Label* Button::getTitleLabel() {

@@ -54,6 +54,8 @@ public:
     Sprite* getRendererNormal() const { return normal_; }
     Sprite* getRendererClicked() const { return pressed_; }
     Sprite* getRendererDisabled() const { return disabled_; }
+    Node* getVirtualRenderer() const override;
+    Size getVirtualRendererSize() const override;
     // The scale the images have now (1, or 1 + zoom scale while pressed).
     float getRendererScale() const;
 

@@ -96,6 +96,9 @@ void Slider::layout() {
     }
 }
 
+Node* Slider::getVirtualRenderer() const { return bar_; }
+Size Slider::getVirtualRendererSize() const { return bar_->getContentSize(); }
+
 void Slider::fire(EventType type) {
     if (sliderCallback_) {
         RefPtr<Widget> self(this);

@@ -36,6 +36,8 @@ public:
     // Called on changes (ON_PERCENTAGE_CHANGED), press, release and cancel of the ball.
     void addEventListener(const ccSliderCallback& callback) { sliderCallback_ = callback; }
 
+    Node* getVirtualRenderer() const override;
+    Size getVirtualRendererSize() const override;
     Sprite* getBarRenderer() const { return bar_; }
     Sprite* getProgressRenderer() const { return progress_; }
     Sprite* getBallRenderer() const { return ball_; }

@@ -67,6 +67,10 @@ public:
     // A touch phase of descendant `sender`; the default hands it on to the next widget up.
     virtual void interceptTouchEvent(TouchEventType event, Widget* sender, Touch* touch);
 
+    // The node that shows the widget's look (null for a plain widget) and its natural size.
+    virtual Node* getVirtualRenderer() const { return nullptr; }
+    virtual Size getVirtualRendererSize() const { return getContentSize(); }
+
     void setContentSize(const Size& size) override;
     void onEnter() override;
     // Placement inside a box layout (retained; null: defaults).

@@ -118,8 +118,10 @@ TEST_F(UiTest, ButtonStatesZoomHooksAndTitle) {
     int clicks = 0;
     b->addClickEventListener([&](Ref*) { ++clicks; });
 
+    EXPECT_EQ(b->getVirtualRenderer(), b->getRendererNormal());
     input()->touchBegan(1, Vec2(320, 500));
     EXPECT_EQ(b->pressed, 1);
+    EXPECT_EQ(b->getVirtualRenderer(), b->getRendererClicked());
     EXPECT_TRUE(b->getRendererClicked()->isVisible());
     EXPECT_FALSE(b->getRendererNormal()->isVisible());
     EXPECT_FLOAT_EQ(b->getRendererScale(), 1.1f);
