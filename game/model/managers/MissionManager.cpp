@@ -1,9 +1,9 @@
 #include "model/managers/MissionManager.h"
 
 #include <algorithm>
-#include <ctime>
 #include <string>
 
+#include "app/Game.h"
 #include "engine/base/Log.h"
 #include "model/data/MasterDataFile.h"
 #include "model/data/MasterDataReader.h"
@@ -117,10 +117,16 @@ void MissionManager::processNextDay(bool reset) {
 }
 
 void MissionManager::receiveMission() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    receiveMission(local.tm_mon + 1, local.tm_mday);
+    // The calendar offers follow the same local date as the daily bonus ("%Y/%m/%d").
+    std::string today = Game::getDateTxt(0);
+    int month = 0;
+    int day = 0;
+    if (today.size() < 10 || !RecordText::toInt(today.substr(5, 2), month) ||
+        !RecordText::toInt(today.substr(8, 2), day)) {
+        engine::log("MissionManager", "today's date \"%s\" unreadable; calendar missions wait",
+                    today.c_str());
+    }
+    receiveMission(month, day);
 }
 
 void MissionManager::receiveMission(int month, int day) {

@@ -7,7 +7,6 @@
 #include "model/data/PremiumItemData.h"
 #include "model/objects/PremiumItem.h"
 #include "model/objects/RecordText.h"
-#include "platform/CommonFunction.h"
 #include "services/DataManager.h"
 #include "services/LocaleManager.h"
 
@@ -96,7 +95,9 @@ bool PremiumEvent::isWithinDates(long startDate, long endDate, long long now) {
 }
 
 void PremiumEvent::refresh() {
-    refresh(static_cast<long long>(CommonFunction::getInstance()->getCurrentTime()));
+    // The event dates are calendar days of the device, so they are compared with the device
+    // clock itself; without a Java side the bridge's time would read 0 and hide every event.
+    refresh(static_cast<long long>(std::time(nullptr)));
 }
 
 void PremiumEvent::refresh(long long now) {

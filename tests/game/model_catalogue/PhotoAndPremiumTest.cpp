@@ -178,6 +178,29 @@ TEST_F(PremiumShopManagerTest, EventRunsFromItsStartToTheEndOfItsLastDay) {
     EXPECT_EQ(event->getDurationTxt(10), "8/1\xEF\xBD\x9E" "8/7");
 }
 
+// Built without a given time, the events are dated against the device clock: one running from
+// yesterday to tomorrow is open, one that ended yesterday is not.
+TEST_F(PremiumShopManagerTest, EventsAreDatedByTheDeviceClock) {
+    auto date = [](long long offsetDays) {
+        std::time_t when = std::time(nullptr) + static_cast<std::time_t>(offsetDays * 86400);
+        std::tm local{};
+        localtime_r(&when, &local);
+        char text[16];
+        std::strftime(text, sizeof(text), "%Y%m%d", &local);
+        return std::string(text);
+    };
+    builder.setRow("PREMIUM_SHOP_DATA", 1,
+                   "[[1,\"" + date(-3) + "\",\"" + date(-1) + "\"],[0,10,1,[[0,0,500]]]]");
+    builder.setRow("PREMIUM_SHOP_DATA", 3,
+                   "[[3,\"" + date(-1) + "\",\"" + date(1) + "\"],[0,10,1,[[0,0,500]]]]");
+    auto manager = build();
+    EXPECT_FALSE(manager->getPremiumEvent(1)->isAvailable());
+    EXPECT_FALSE(manager->getPremiumEvent(2)->isAvailable());
+    EXPECT_TRUE(manager->getPremiumEvent(3)->isAvailable());
+    EXPECT_TRUE(manager->canShowPremiumShop());
+    EXPECT_EQ(manager->getAvailablePremiumEventIndex(), 3);
+}
+
 TEST_F(PremiumShopManagerTest, TicketsNeedBothDialogs) {
     auto manager = build();
     PremiumEvent* event = manager->getPremiumEvent(2);

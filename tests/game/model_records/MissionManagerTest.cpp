@@ -1,4 +1,7 @@
 #include "ModelFixture.h"
+
+#include <ctime>
+
 #include "model/data/MissionData.h"
 #include "model/data/PointMissionData.h"
 #include "model/managers/MissionManager.h"
@@ -38,6 +41,32 @@ TEST_F(MissionManagerTest, DayAndCalendarOffers) {
     EXPECT_EQ(ids(missions->getMissionAllList()), (std::vector<int>{150, 1, 2, 4, 5}));
     missions->receiveMission(2, 14);  // offered once
     EXPECT_EQ(missions->getMissionAllList().size(), 5u);
+}
+
+// Without a date given, the calendar offers follow today's local date.
+TEST_F(MissionManagerTest, CalendarOffersFollowTodaysDate) {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    int month = local.tm_mon + 1;
+    int day = local.tm_mday;
+    int otherMonth = month % 12 + 1;
+    auto row = [](int id, int type, int value) {
+        return "[" + std::to_string(id) + "," + std::to_string(type) + ",[" + std::to_string(value) +
+               "],[],[]]";
+    };
+    builder.setRow("MISSION_DATA", 1, row(1, 1, month * 100 + day));
+    builder.setRow("MISSION_DATA", 2, row(2, 1, otherMonth * 100 + day));
+    builder.setRow("MISSION_DATA", 3, row(3, 2, month));
+    builder.setRow("MISSION_DATA", 4, row(4, 2, otherMonth));
+    builder.setRow("MISSION_DATA", 5, row(5, 3, day));
+    builder.setRow("MISSION_DATA", 6, row(6, 3, day % 28 + 1));
+    start();
+    MissionManager* missions = game->missionManager;
+    missions->processNextDay(false);
+    missions->receiveMission();
+    EXPECT_EQ(ids(missions->getMissionAllList()), (std::vector<int>{150, 1, 3, 5}));
+    EXPECT_TRUE(missions->isDailyChanged());
 }
 
 TEST_F(MissionManagerTest, DayCounterStopsAt31AndReadsAt30) {
