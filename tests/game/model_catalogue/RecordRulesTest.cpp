@@ -1,15 +1,23 @@
 #include "CatalogueFixture.h"
 
 #include "engine/scene/SpriteFrameCache.h"
+#include "model/data/ItemData.h"
 #include "model/data/MasterDataReader.h"
 #include "model/data/MissionConditionData.h"
 #include "model/data/MissionData.h"
 #include "model/data/MissionRewardData.h"
+#include "model/data/PhotoMissionData.h"
 #include "model/data/PointMissionData.h"
 #include "model/data/ProductData.h"
 #include "model/data/TownMissionEffectData.h"
+#include "model/managers/ItemManager.h"
+#include "model/managers/MissionManager.h"
+#include "model/managers/PhotoMissionManager.h"
 #include "model/managers/ProductManager.h"
+#include "model/objects/Item.h"
 #include "model/objects/Mission.h"
+#include "model/objects/PhotoMission.h"
+#include "model/objects/PointMission.h"
 #include "model/objects/Product.h"
 
 namespace {
@@ -252,4 +260,46 @@ TEST_F(RecordRulesTest, ProductSheetsLoadAndUnload) {
     for (const std::string name : {"14.plist", "15-1.plist", "15-2.plist"}) {
         EXPECT_FALSE(cache.isSpriteFramesWithFileLoaded(base + name)) << name;
     }
+}
+
+// Item names are copied when the records are built and keep their language until the managers
+// are rebuilt; mission, point-mission and photo-mission texts are looked up at each call, at
+// their index paths, and follow a language change at once.
+TEST_F(RecordRulesTest, TextsCopiedAtBuildOrLookedUpAtEachCall) {
+    auto texts = [](const std::string& tag) {
+        return "{\"ITEM_INFORM\":[[\"item " + tag + "\",\"about " + tag + "\",\"hint " + tag + "\"]],"
+               "\"MISSION_INFORM\":[[\"-\",\"title " + tag + "\",\"content " + tag + "\",\"mission " +
+               tag + "\",\"reward " + tag + "\"]],"
+               "\"POINT_MISSION_INFORM\":[[\"-\",\"cook " + tag + "\"],[\"-\",\"debt " + tag + "\"]],"
+               "\"PHOTO_MISSION_INFORM\":[[\"-\",\"photo " + tag + "\",\"needs " + tag + "\",\"shot " +
+               tag + "\"]]}";
+    };
+    fresh_->writeAsset("locale/localized_en.json", texts("en"));
+    fresh_->writeAsset("locale/localized_ja.json", texts("ja"));
+    LocaleManager::getInstance()->setLanguage(0);
+    auto file = master();
+    ItemManager items(*file);
+    MissionManager missions(*file);
+    PhotoMissionManager photos(*file);
+    ASSERT_TRUE(file->isValid()) << file->getError();
+
+    ASSERT_TRUE(LocaleManager::getInstance()->setLanguage(LANGUAGE_JAPANESE));
+    ItemData* item = items.getItem(1)->getItemData();
+    EXPECT_EQ(item->getName(), "item en");
+    EXPECT_EQ(item->getDescription(), "about en");
+    EXPECT_EQ(item->getHint(), "hint en");
+    MissionData* mission = missions.getMissionData(1);
+    EXPECT_EQ(mission->getTitle(), "title ja");
+    EXPECT_EQ(mission->getContent(), "content ja");
+    EXPECT_EQ(mission->getMission(), "mission ja");
+    EXPECT_EQ(mission->getReward(), "reward ja");
+    EXPECT_EQ(missions.getPointMission(GameConstant::POINT_MISSION_INDEX_REPAY_DEBT)
+                  ->getPointMissionData()->getDescription(), "debt ja");
+    PhotoMissionData* photo = photos.getPhotoMission(1)->getPhotoMissionData();
+    EXPECT_EQ(photo->getTitle(), "photo ja");
+    EXPECT_EQ(photo->getRequiredProducts(), "needs ja");
+    EXPECT_EQ(photo->getDescription(), "shot ja");
+
+    auto again = master();
+    EXPECT_EQ(ItemManager(*again).getItem(1)->getItemData()->getName(), "item ja");
 }
