@@ -21,6 +21,7 @@
 #include "services/DataManager.h"
 #include "services/Settings.h"
 #include "services/TimeManager.h"
+#include "widgets/SmartText.h"
 
 namespace {
 
@@ -77,6 +78,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     }
     director->setDesignResolutionSize(kDesignWidth, kDesignHeight, policy);
     engine::FileUtils::getInstance().addSearchPath("artworks");
+    // Layouts may name the class before any code has made one.
+    SmartText::registerWithFactory();
 
     // The Java side reads the whole store for its own dumps.
     engine::JavaStoreBridge::setDumpProvider([] { return engine::KeyValueStore::getInstance().toJsonString(); });

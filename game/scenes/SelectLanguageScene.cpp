@@ -81,7 +81,9 @@ void SelectLanguageScene::applyRestoredLanguage() {
     const int restored = DataManager::getInstance()->loadData("KEY_LANGUAGE", -1, true);
     if (restored == -1) return;
     LocaleManager* locale = LocaleManager::getInstance();
-    if (restored != locale->getLanguage()) swapLanguageSheets(locale->getLanguage(), restored);
+    // The restored game may well be in the language already shown; then nothing changes.
+    if (restored == locale->getLanguage()) return;
+    swapLanguageSheets(locale->getLanguage(), restored);
     locale->setLanguage(restored);
 }
 

@@ -1,6 +1,7 @@
 #include "widgets/SmartText.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ObjectFactory.h"
@@ -10,62 +11,6 @@ namespace {
 const std::u32string kOpenMark = U"{tag=\"";
 const std::u32string kValueEnd = U"\"}";
 const std::u32string kCloseMark = U"{/tag}";
-
-bool decodeUtf8(const std::string& in, std::u32string& out) {
-    out.clear();
-    for (size_t i = 0; i < in.size();) {
-        const unsigned char lead = static_cast<unsigned char>(in[i]);
-        size_t length = 0;
-        char32_t cp = 0;
-        if (lead < 0x80) {
-            length = 1;
-            cp = lead;
-        } else if ((lead & 0xE0) == 0xC0) {
-            length = 2;
-            cp = lead & 0x1F;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3;
-            cp = lead & 0x0F;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4;
-            cp = lead & 0x07;
-        } else {
-            return false;
-        }
-        if (i + length > in.size()) return false;
-        for (size_t k = 1; k < length; ++k) {
-            const unsigned char c = static_cast<unsigned char>(in[i + k]);
-            if ((c & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        out.push_back(cp);
-        i += length;
-    }
-    return true;
-}
-
-std::string encodeUtf8(const std::u32string& in) {
-    std::string out;
-    for (char32_t cp : in) {
-        if (cp < 0x80) {
-            out.push_back(static_cast<char>(cp));
-        } else if (cp < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else if (cp < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        }
-    }
-    return out;
-}
 
 // Takes the marks out of `text`, recording each range; false for broken markup.
 bool stripMarkup(std::u32string& text, std::vector<SmartText::Range>& ranges) {
@@ -79,7 +24,7 @@ bool stripMarkup(std::u32string& text, std::vector<SmartText::Range>& ranges) {
         const size_t z = text.find(kCloseMark);
         if (z == std::u32string::npos) return false;
         text.erase(z, kCloseMark.size());
-        ranges.push_back({encodeUtf8(tag), static_cast<int>(u), static_cast<int>(z)});
+        ranges.push_back({engine::Utf8::fromCodePoints(tag), static_cast<int>(u), static_cast<int>(z)});
     }
     return true;
 }
@@ -131,14 +76,14 @@ bool SmartText::init(const std::string& text, const std::string& fontName, float
 void SmartText::setString(const std::string& text) {
     if (text == label_->getString()) return;
     std::u32string chars;
-    if (!decodeUtf8(text, chars)) {
+    if (!engine::Utf8::toCodePoints(text, chars)) {
         engine::log("SmartText", "text is not valid UTF-8; kept the previous text");
         return;
     }
     ranges_.clear();
     const bool ok = stripMarkup(chars, ranges_);
     if (!ok) engine::log("SmartText", "broken colour markup in a text");
-    label_->setString(ok ? encodeUtf8(chars) : "ERROR");
+    label_->setString(ok ? engine::Utf8::fromCodePoints(chars) : "ERROR");
     followLabelSize();
 }
 

@@ -5,15 +5,13 @@
 
 #include "app/Game.h"
 #include "engine/base/MainThreadQueue.h"
-#include "engine/io/FileUtils.h"
 #include "engine/storage/KeyValueStore.h"
 #include "platform/ConsentManager.h"
 #include "platform/NotificationManager.h"
 #include "services/DataManager.h"
-#include "services/DeviceLocale.h"
 #include "services/LocaleManager.h"
-#include "services/Settings.h"
 #include "support/EngineTest.h"
+#include "support/FreshStore.h"
 #include "support/JvmTestEnvironment.h"
 #include "support/TestPaths.h"
 
@@ -23,17 +21,11 @@ class AppTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        dir_ = std::make_unique<testsupport::TempDir>();
-        engine::KeyValueStore::openInstance(dir_->path());
-        engine::FileUtils::getInstance().setWritablePath(dir_->path() + "/writable");
-        engine::FileUtils::getInstance().setSearchPaths({dir_->path() + "/assets"});
-        Settings::getInstance()->reset();
-        DataManager::getInstance()->resetForTest();
-        DeviceLocale::setOverride("en", "US");
-        engine::FileUtils::getInstance().writeStringToFile(
+        store_ = std::make_unique<testsupport::FreshStore>();
+        store_->writeAsset(
+            "locale/localized_en.json",
             R"({"TEXT_NOTIFICATION_DAILY_2100":["n0","n1","n2","n3","n4"],"TEXT_SHARE_HASHTAG":"#local",)"
-            R"("TEXT_CONSENT_WHY":"why","TEXT_CONSENT_ASK":"ask","TEXT_CONSENT_DESC":"desc","TEXT_OK":"OK"})",
-            dir_->path() + "/assets/locale/localized_en.json");
+            R"("TEXT_CONSENT_WHY":"why","TEXT_CONSENT_ASK":"ask","TEXT_CONSENT_DESC":"desc","TEXT_OK":"OK"})");
         LocaleManager::resetInstance();
         testsupport::JvmTestEnvironment::resetJavaControls();
         ConsentManager::getInstance()->reloadForTest();
@@ -46,9 +38,7 @@ protected:
         Game::getInstance()->resetForTest();
         testsupport::JvmTestEnvironment::awaitJavaIdle();
         engine::MainThreadQueue::getInstance().clear();
-        DeviceLocale::clearOverride();
-        engine::KeyValueStore::resetInstance();
-        dir_.reset();
+        store_.reset();
         EngineTest::TearDown();
     }
 
@@ -59,5 +49,5 @@ protected:
         return args;
     }
 
-    std::unique_ptr<testsupport::TempDir> dir_;
+    std::unique_ptr<testsupport::FreshStore> store_;
 };

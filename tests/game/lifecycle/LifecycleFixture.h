@@ -11,6 +11,7 @@
 #include "app/Game.h"
 #include "engine/app/Application.h"
 #include "engine/app/Director.h"
+#include "engine/io/FileUtils.h"
 #include "game/app/AppFixture.h"
 
 // The whole game on the shipped assets, a fresh store in a temporary folder and the Java side

@@ -64,6 +64,15 @@ TEST_F(SmartTextTest, SameShownTextKeepsRangesAndAPlainTextClearsThem) {
     EXPECT_TRUE(text->getRanges().empty());
 }
 
+TEST_F(SmartTextTest, TextThatIsNotUtf8ChangesNothing) {
+    SmartText* text = SmartText::create(marked("v", "ab") + "c", "Thonburi", 20);
+    for (const char* bad : {"\xC0\xAF", "x\xE3\x81", "\xED\xA0\x80"}) {
+        text->setString(bad);
+        EXPECT_EQ(text->getString(), "abc");
+        EXPECT_EQ(text->getRanges().size(), 1u);
+    }
+}
+
 TEST_F(SmartTextTest, CloneShowsTheLettersWithoutRanges) {
     SmartText* text = SmartText::create(marked("v", "ab") + "c", "Thonburi", 20);
     auto* copy = dynamic_cast<SmartText*>(text->clone());
