@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "model/data/PhotoItemData.h"
+#include "model/data/PremiumItemData.h"
 #include "model/data/PremiumRewardData.h"
 #include "model/managers/PhotoMissionManager.h"
 #include "model/managers/PremiumShopManager.h"
@@ -11,6 +12,7 @@
 #include "model/objects/PhotoItemDesignInform.h"
 #include "model/objects/PhotoMission.h"
 #include "model/objects/PremiumEvent.h"
+#include "model/objects/PremiumItem.h"
 #include "model/objects/Product.h"
 
 class PhotoMissionManagerTest : public CatalogueTest {
@@ -199,6 +201,21 @@ TEST_F(PremiumShopManagerTest, EventsAreDatedByTheDeviceClock) {
     EXPECT_TRUE(manager->getPremiumEvent(3)->isAvailable());
     EXPECT_TRUE(manager->canShowPremiumShop());
     EXPECT_EQ(manager->getAvailablePremiumEventIndex(), 3);
+}
+
+// The shop pictures an exchange item by the kind of its first reward.
+TEST_F(PremiumShopManagerTest, ItemPictureFollowsTheFirstReward) {
+    builder.setRow("PREMIUM_SHOP_DATA", 1,
+                   "[[1,\"20300101\",\"20300107\"],[0,1,1,[[1,0,2]]],[0,1,1,[[2,0,3,4]]],"
+                   "[0,1,1,[[3,12,0],[0,0,9]]],[0,1,1,[[0,0,500]]],[0,1,1,[]]]");
+    auto manager = build();
+    std::vector<PremiumItem*> items = manager->getPremiumEvent(1)->getPremiumItemList();
+    ASSERT_EQ(items.size(), 5u);
+    const char* expected[] = {"img_stampcard.png", "img_foodstuff.png", "shop_design_img_12.png",
+                              "img_money.png", "img_money.png"};
+    for (size_t i = 0; i < items.size(); ++i) {
+        EXPECT_EQ(items[i]->getPremiumItemData()->getItemImageName(), expected[i]) << i;
+    }
 }
 
 TEST_F(PremiumShopManagerTest, TicketsNeedBothDialogs) {
