@@ -1,29 +1,13 @@
 # The shipped ads configuration: content/ads/*.json enciphered with tools/cipher under the
-# settings' adsKey. The build writes them to generated/assets/config/; the copies committed in
-# assets/config/ are what the game loads, and a test checks that they match the build's.
+# settings' adsKey. The committed copies in assets/config/ are what the game loads, and a test
+# checks that they match the build's output.
 # `cmake --build <dir> --target ads_config_update` refreshes the committed copies.
-# Cache entries, so the deferred call below still sees them from the top directory.
+include(${CMAKE_SOURCE_DIR}/cmake/EncipheredAssets.cmake)
 set(ADS_CONFIG_SOURCE_DIR "${CMAKE_SOURCE_DIR}/content/ads" CACHE INTERNAL "")
-set(ADS_CONFIG_OUTPUT_DIR "${CMAKE_BINARY_DIR}/generated/assets/config" CACHE INTERNAL "")
-set(_ads_outputs)
-foreach(_name config_ad.json config_ad_cn.json)
-  set(_out "${ADS_CONFIG_OUTPUT_DIR}/${_name}")
-  add_custom_command(
-    OUTPUT "${_out}"
-    COMMAND ${CMAKE_COMMAND} -E make_directory "${ADS_CONFIG_OUTPUT_DIR}"
-    COMMAND cipher encrypt --key-name adsKey --settings "${GAME_SETTINGS_FILE}"
-            --in "${ADS_CONFIG_SOURCE_DIR}/${_name}" --out "${_out}"
-    DEPENDS cipher "${ADS_CONFIG_SOURCE_DIR}/${_name}" "${GAME_SETTINGS_FILE}"
-    COMMENT "Enciphering ${_name}"
-    VERBATIM)
-  list(APPEND _ads_outputs "${_out}")
-endforeach()
-add_custom_target(ads_config ALL DEPENDS ${_ads_outputs})
-add_custom_target(ads_config_update
-  COMMAND ${CMAKE_COMMAND} -E copy ${_ads_outputs} "${CMAKE_SOURCE_DIR}/assets/config/"
-  DEPENDS ads_config
-  COMMENT "Copying the enciphered ads configuration into assets/config"
-  VERBATIM)
+game_enciphered_assets(ads_config KEY_NAME adsKey SOURCE_DIR "${ADS_CONFIG_SOURCE_DIR}"
+                       NAMES config_ad.json config_ad_cn.json)
+# A cache entry, so the deferred call below still sees it from the top directory.
+set(ADS_CONFIG_OUTPUT_DIR "${ADS_CONFIG_OUTPUT_DIR}" CACHE INTERNAL "")
 
 # The ads tests compare the committed files with the build's.
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _ads_config_test_depends())

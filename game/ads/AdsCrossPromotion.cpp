@@ -17,6 +17,9 @@
 #include "services/Settings.h"
 
 const char* const AdsCrossPromotion::kPopupName = "CrossPromotion";
+const char* const AdsCrossPromotion::kFrameName = "Frame";
+const char* const AdsCrossPromotion::kCloseName = "Close";
+const char* const AdsCrossPromotion::kLinkName = "Link";
 
 namespace {
 const char* const kTapArea = "Ads/none.png";
@@ -88,6 +91,7 @@ void AdsCrossPromotion::build(const std::vector<uint8_t>& data, const std::strin
     blocker->addClickEventListener([](engine::Ref*) {});
     root->addChild(blocker, 1);
 
+    frame->setName(kFrameName);
     frame->setPosition(center.x, center.y + 30);
     frame->setScale(0);
     root->addChild(frame, 2);
@@ -107,6 +111,7 @@ void AdsCrossPromotion::build(const std::vector<uint8_t>& data, const std::strin
     };
 
     engine::Button* linkButton = tapArea();
+    linkButton->setName(kLinkName);
     linkButton->setScale(frameSize.width, frameSize.height);
     linkButton->setPosition(frameSize.width / 2, frameSize.height / 2);
     linkButton->addClickEventListener([close, link](engine::Ref*) {
@@ -121,6 +126,7 @@ void AdsCrossPromotion::build(const std::vector<uint8_t>& data, const std::strin
 
     engine::Button* closeButton =
         engine::Button::create("btn_close_off.png", "btn_close_on.png", "", engine::TextureResType::PLIST);
+    closeButton->setName(kCloseName);
     closeButton->setPosition(frameSize.width / 2, frameSize.height / 2 - 230);
     closeButton->addClickEventListener([close](engine::Ref*) { close(); });
     frame->addChild(closeButton);

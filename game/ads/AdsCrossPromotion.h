@@ -21,8 +21,12 @@ public:
         std::string link;
     };
 
-    // The name of the pop-up's root node in the running scene.
+    // The names of the pop-up's nodes: its root in the running scene, the frame, and the
+    // frame's close button and the picture's link button.
     static const char* const kPopupName;
+    static const char* const kFrameName;
+    static const char* const kCloseName;
+    static const char* const kLinkName;
 
     AdsCrossPromotion();
     ~AdsCrossPromotion();

@@ -9,6 +9,7 @@
 #include "ads/AdsInterstitialListener.h"
 #include "ads/AdsVideoListener.h"
 #include "ads/AdsWebView.h"
+#include "app/Game.h"
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadQueue.h"
@@ -123,7 +124,7 @@ void AdsManager::onAdsVideoClosed() { postVideoEvent(EventSlot::Closed); }
 void AdsManager::onAdsVideoFailed() { postVideoEvent(EventSlot::Failed); }
 
 void AdsManager::endCommercialBreak() {
-    GameManager* game = gameManagerSource ? gameManagerSource() : nullptr;
+    GameManager* game = gameManagerSource ? gameManagerSource() : Game::getInstance()->getGameManager();
     if (!game || !game->isShowingCommercial) return;
     game->isShowingCommercial = false;
     engine::Director::getInstance()->popScene();

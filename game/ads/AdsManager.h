@@ -60,8 +60,8 @@ public:
     // Whether dialog ads (the cross-promotion pop-up, the review prompt) are allowed.
     void setHasDialogAds(bool has) { hasDialogAds = has; }
     bool getHasDialogAds() const { return hasDialogAds; }
-    // Where the ad-break flag lives: the game's GameManager (null while there is none). Set
-    // by the application object; without it a close or failure pops no ad-break scene.
+    // Where the ad-break flag lives. Without a source set, the application object's game
+    // manager (none before Game::initInstance: then a close or failure pops no scene).
     void setGameManagerSource(std::function<GameManager*()> source) { gameManagerSource = std::move(source); }
     // The cross-promotion launch counter of this run (0 once a reply was handled).
     int getLaunchCounter() const { return launchCounter; }

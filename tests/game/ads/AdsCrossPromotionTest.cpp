@@ -7,6 +7,7 @@
 #include "AdsFixture.h"
 #include "ads/AdsBanner.h"
 #include "ads/AdsCrossPromotion.h"
+#include "engine/app/Application.h"
 #include "engine/app/Director.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Scene.h"
@@ -31,7 +32,7 @@ protected:
         Settings::getInstance()->set("makerHost", "127.0.0.1:" + std::to_string(server_.port()));
         Settings::getInstance()->set("makerScheme", "http");
         Settings::getInstance()->set("chinaPromotionStoreTag", "teststore");
-        png_ = pngBytes(dir_->path());
+        png_ = pngBytes(store_->root());
         writeAsset("Ads/frame.png", png_);
         writeAsset("Ads/none.png", png_);
         writeAsset("locale/localized_en.json", R"({"IMAGE_ADS_CROSS_PROMOTION_BG":"Ads/frame.png"})");
@@ -157,6 +158,69 @@ TEST_F(AdsCrossPromotionTest, PopUpSetsTheBannersAside) {
     engine::Director::getInstance()->mainLoop(0.1f);
     EXPECT_FALSE(Jvm::isBannerVisible("anythink", 0)) << "hidden while the pop-up is open";
     EXPECT_TRUE(ads().getBannerList()[0]->isVisible()) << "still wanted";
+}
+
+// The pop-up driven by taps as the player makes them: outside the frame, on the close button,
+// on the picture (the link), and a second tap while the frame is closing.
+TEST_F(AdsCrossPromotionTest, TapsOnThePopUp) {
+    const std::string host = "http://" + Settings::getInstance()->get("makerHost");
+    struct Case {
+        const char* why;
+        const char* urlMember;  // the "URL" member of App1, or null for none
+        std::vector<const char*> taps;  // "outside", "close", "link"
+        bool closes;
+        std::vector<std::string> opened;
+    } cases[] = {
+        {"a tap outside the frame", R"("https://a.example/1")", {"outside"}, false, {}},
+        {"the close button", R"("https://a.example/1")", {"close"}, true, {}},
+        {"the close button twice, then the picture", R"("https://a.example/1")", {"close", "close", "link"}, true, {}},
+        {"the picture opens its link", R"("https://a.example/1")", {"link"}, true, {"https://a.example/1"}},
+        {"the picture tapped twice", R"("https://a.example/1")", {"link", "link"}, true, {"https://a.example/1"}},
+        {"an entry without a link closes only", nullptr, {"link"}, true, {}},
+        {"a link that is not a web address is not opened", R"("intent://evil#Intent;end")", {"link"}, true, {}},
+        {"nor a script", R"x("javascript:alert(1)")x", {"link"}, true, {}},
+    };
+    const bool quiet = engine::setLogQuiet(true);
+    for (const Case& c : cases) {
+        engine::Application::getInstance()->reset();
+        startRun(1);
+        ads().createBannerAnyThink(0, "banner", 0, 0, 320, 50, 640, 1136, 640, 1136, false);
+        ads().showBanner(true);
+        std::string app = R"({"App1":{"img":"IMG/img/1.png")";
+        if (c.urlMember) app += std::string(R"(,"URL":)") + c.urlMember;
+        request(withHost(app + "}}", host));
+        engine::Node* root = popup();
+        ASSERT_NE(root, nullptr) << c.why;
+        engine::Director* director = engine::Director::getInstance();
+        for (int i = 0; i < 5; ++i) director->mainLoop(0.1f);  // the frame has grown
+        ASSERT_FALSE(Jvm::isBannerVisible("anythink", 0)) << c.why;
+        const int shownBefore = Jvm::countCalls("showAnyThinkBanner");
+
+        engine::Node* frame = root->getChildByName(AdsCrossPromotion::kFrameName);
+        ASSERT_NE(frame, nullptr);
+        engine::Node* close = frame->getChildByName(AdsCrossPromotion::kCloseName);
+        engine::Node* link = nullptr;
+        for (engine::Node* child : frame->getChildren())
+            if (engine::Node* found = child->getChildByName(AdsCrossPromotion::kLinkName)) link = found;
+        ASSERT_NE(close, nullptr);
+        ASSERT_NE(link, nullptr);
+        // Where each target lies while the frame is fully open.
+        const engine::Vec2 closeAt = touch.centreOf(close), linkAt = touch.centreOf(link);
+        for (const char* target : c.taps) {
+            const std::string t = target;
+            touch.tap(t == "close" ? closeAt : t == "link" ? linkAt : engine::Vec2(5, 5));
+            director->mainLoop(0.05f);
+        }
+        for (int i = 0; i < 10; ++i) director->mainLoop(0.1f);
+
+        EXPECT_EQ(popup() == nullptr, c.closes) << c.why;
+        EXPECT_EQ(engine::Application::getInstance()->getOpenedUrls(), c.opened) << c.why;
+        EXPECT_EQ(Jvm::countCalls("showAnyThinkBanner") - shownBefore, c.closes ? 1 : 0)
+            << c.why << ": the wanted banner comes back once the pop-up has closed";
+        EXPECT_EQ(Jvm::isBannerVisible("anythink", 0), c.closes) << c.why;
+        if (popup()) popup()->removeFromParent();
+    }
+    engine::setLogQuiet(quiet);
 }
 
 TEST_F(AdsCrossPromotionTest, RepliesThatOpenNoPopUp) {

@@ -7,7 +7,9 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/null/NullAudioBackend.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/KeyValueStore.h"
 #include "model/managers/GameManager.h"
+#include "scenes/CommercialScene.h"
 #include "services/AudioManager.h"
 
 namespace {
@@ -59,15 +61,16 @@ protected:
         return engine::AudioEngine::getInstance().getState(musicId_) == engine::AudioEngine::AudioState::Paused;
     }
 
-    // Scenes: the game below, the ad-break scene above it.
+    // Scenes: the game below, the ad-break scene above it, pushed as the game manager does.
     void pushAdBreak() {
         engine::Director* director = engine::Director::getInstance();
         director->runWithScene(engine::Scene::create());
         director->mainLoop(0);
         gameScene_ = director->getRunningScene();
-        director->pushScene(engine::Scene::create());
-        director->mainLoop(0);
         game_.isShowingCommercial = true;
+        director->pushScene(CommercialScene::create());
+        director->mainLoop(0);
+        ASSERT_NE(dynamic_cast<CommercialScene*>(director->getRunningScene()), nullptr);
     }
 
     int musicId_ = -1;
@@ -157,6 +160,63 @@ TEST_F(AdsEventsTest, CloseOrFailureEndsTheAdBreakOnce) {
     settle();
     engine::Director::getInstance()->mainLoop(0);
     EXPECT_EQ(engine::Director::getInstance()->getSceneStack().size(), 2u);
+}
+
+// The whole ad break on the Java side's desktop networks: the scene asks for the interstitial
+// after its opening, the Java thread reports it, and the main-thread steps end the break.
+TEST_F(AdsEventsTest, AdBreakEndsWithItsInterstitial) {
+    struct Case {
+        const char* why;
+        bool networkFails;
+        std::vector<std::string> events;
+        bool pausedDuringAd;
+    } cases[] = {
+        {"the interstitial plays", false, {"i-started", "i-closed"}, true},
+        {"the network fails to show it", true, {"i-failed"}, false},
+    };
+    for (const Case& c : cases) {
+        AdsManager::resetInstance();
+        ads().setGameManagerSource([this] { return &game_; });
+        Jvm::resetJavaControls();
+        Jvm::setAdLoadDelayMillis(0);
+        Jvm::setAdFailure("anythink", c.networkFails);
+        ASSERT_TRUE(loadConfig(anyThinkOnlyConfig()));
+        ads().createBannerAnyThink(0, "banner", 320, 100, 320, 50, 640, 1136, 640, 1136, false);
+        ads().createInterstitialAnyThink("default", false);
+        ads().showBanner(true);
+        settle();
+        ASSERT_TRUE(ads().isInterstitialReady()) << c.why;
+        RecordingListener listener;
+        bool pausedDuringAd = false;
+        listener.probe = [&] {
+            if (listener.events.back() != "i-ready") pausedDuringAd = pausedDuringAd || musicPaused();
+        };
+        ads().setAdsInterstitialListener(&listener);
+
+        pushAdBreak();
+        EXPECT_FALSE(Jvm::isBannerVisible("anythink", 0)) << c.why << ": the ad break hides the banner";
+        EXPECT_EQ(Jvm::countCalls("showAnyThinkInterstitial"), 0) << c.why << ": not before the opening has played";
+        engine::Director* director = engine::Director::getInstance();
+        director->mainLoop(1.0f);
+        director->mainLoop(1.0f);
+        EXPECT_EQ(Jvm::countCalls("showAnyThinkInterstitial"), 1) << c.why;
+        EXPECT_TRUE(ads().isInterrupting()) << c.why;
+        ASSERT_TRUE(Jvm::drainUntil([&] { return !game_.isShowingCommercial; })) << c.why;
+        director->mainLoop(0);
+
+        std::vector<std::string> events;
+        for (const std::string& e : listener.events)
+            if (e != "i-ready") events.push_back(e);
+        EXPECT_EQ(events, c.events) << c.why;
+        EXPECT_EQ(pausedDuringAd, c.pausedDuringAd) << c.why;
+        EXPECT_FALSE(musicPaused()) << c.why << ": the game is not left silent";
+        EXPECT_FALSE(ads().isInterrupting()) << c.why;
+        EXPECT_EQ(director->getRunningScene(), gameScene_) << c.why;
+        EXPECT_EQ(director->getSceneStack().size(), 1u) << c.why;
+        EXPECT_TRUE(Jvm::isBannerVisible("anythink", 0)) << c.why << ": the wanted banner is back";
+        ads().setAdsInterstitialListener(nullptr);
+        director->reset();
+    }
 }
 
 TEST_F(AdsEventsTest, ListenersAreReadWhenTheStepRuns) {

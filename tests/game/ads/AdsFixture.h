@@ -9,13 +9,12 @@
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadQueue.h"
 #include "engine/io/FileUtils.h"
-#include "engine/storage/KeyValueStore.h"
 #include "services/DataEncryptor.h"
 #include "services/DataManager.h"
-#include "services/DeviceLocale.h"
 #include "services/LocaleManager.h"
 #include "services/Settings.h"
 #include "support/EngineTest.h"
+#include "support/FreshStore.h"
 #include "support/JvmTestEnvironment.h"
 #include "support/TestPaths.h"
 
@@ -27,16 +26,9 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
-        dir_ = std::make_unique<testsupport::TempDir>();
-        engine::KeyValueStore::openInstance(dir_->path());
-        assets_ = dir_->path() + "/assets";
-        engine::FileUtils::getInstance().setWritablePath(dir_->path() + "/writable");
-        engine::FileUtils::getInstance().setDefaultResourceRootPath(assets_);
-        engine::FileUtils::getInstance().setSearchPaths({""});
+        store_ = std::make_unique<testsupport::FreshStore>();
+        assets_ = store_->assets();
         engine::MainThreadQueue::getInstance().clear();
-        Settings::getInstance()->reset();
-        DataManager::getInstance()->resetForTest();
-        DeviceLocale::setOverride("en", "US");
         writeAsset("locale/localized_en.json", "{}");
         LocaleManager::resetInstance();
         Jvm::resetJavaControls();
@@ -48,18 +40,13 @@ protected:
         engine::MainThreadQueue::getInstance().clear();
         AdsManager::resetInstance();
         Jvm::resetJavaControls();
-        DataManager::getInstance()->resetForTest();
-        DeviceLocale::clearOverride();
-        engine::KeyValueStore::resetInstance();
-        dir_.reset();
+        store_.reset();
         EngineTest::TearDown();
     }
 
     AdsManager& ads() { return *AdsManager::getInstance(); }
 
-    void writeAsset(const std::string& name, const std::string& text) {
-        engine::FileUtils::getInstance().writeStringToFile(text, assets_ + "/" + name);
-    }
+    void writeAsset(const std::string& name, const std::string& text) { store_->writeAsset(name, text); }
 
     // Enciphers `json` under the ads key as config/test_ad.json and loads it.
     bool loadConfig(const std::string& json) {
@@ -87,7 +74,7 @@ protected:
         return names;
     }
 
-    std::unique_ptr<testsupport::TempDir> dir_;
+    std::unique_ptr<testsupport::FreshStore> store_;
     std::string assets_;
 };
 
