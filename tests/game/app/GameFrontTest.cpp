@@ -15,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/ObjectFactory.h"
 #include "model/managers/GameManager.h"
+#include "platform/CommonFunction.h"
 #include "services/Settings.h"
 #include "ui/core/UIManager.h"
 
@@ -226,6 +227,58 @@ TEST_F(AppTest, LaunchRegistersTheSmartTextWithTheWidgetFactory) {
     AppDelegate::install();
     ASSERT_TRUE(engine::Application::getInstance()->launch());
     EXPECT_TRUE(engine::ui::ObjectFactory::getInstance().isRegistered("SmartText"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AppTest, LaunchFitsTheDesignCanvasByTheFrameRatio) {
+    using engine::ResolutionPolicy;
+    struct Case {
+        engine::Size frame;
+        ResolutionPolicy policy;
+    } cases[] = {
+        {{640, 1136}, ResolutionPolicy::FixedWidth},    // exactly 1.775
+        {{1000, 1774}, ResolutionPolicy::FixedHeight},  // just below it
+        {{1080, 2340}, ResolutionPolicy::FixedWidth},
+        {{768, 1024}, ResolutionPolicy::FixedHeight},
+        {{2340, 1080}, ResolutionPolicy::FixedHeight},  // landscape
+    };
+    for (const Case& c : cases) {
+        engine::Director::getInstance()->setFrameSize(c.frame);
+        AppDelegate::install();
+        ASSERT_TRUE(engine::Application::getInstance()->launch());
+        EXPECT_EQ(engine::Director::getInstance()->getResolutionPolicy(), c.policy) << c.frame.width << "x"
+                                                                                      << c.frame.height;
+        EXPECT_EQ(engine::Director::getInstance()->getDesignResolutionSize().width, 640);
+    }
+}
+
+TEST_F(AppTest, NoAdBreakStartsOverARewardAdAndTheNextReturnStartsOne) {
+    AppDelegate* delegate = AppDelegate::install();
+    engine::Application* app = engine::Application::getInstance();
+    ASSERT_TRUE(app->launch());
+    Game* game = Game::getInstance();
+    ASSERT_NE(game->getGameManager(), nullptr);
+    CommonFunction* bridge = CommonFunction::getInstance();
+
+    game->isShowingRewardAd = true;
+    for (int i = 1; i <= 6; ++i) {
+        bridge->setAppSession(false);
+        app->enterBackground();
+        app->enterForeground();
+        EXPECT_EQ(delegate->getReturnCounter(), i) << "no ad break over a reward ad";
+        EXPECT_TRUE(engine::Director::getInstance()->isAnimating());
+    }
+
+    // The next return without a reward ad asks for the ad break, counted or not (an ad break
+    // over the game with a ready interstitial is the lifecycle tests' part).
+    game->isShowingRewardAd = false;
+    bridge->setAppSession(true);
+    app->enterBackground();
+    app->enterForeground();
+    EXPECT_EQ(delegate->getReturnCounter(), 0) << "the ad break was asked for and the count starts again";
 }
 
 }  // namespace
