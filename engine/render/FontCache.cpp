@@ -85,6 +85,14 @@ const FontCache::GlyphMask* FontCache::glyph(TTF_Font* font, uint32_t codepoint,
 const std::string& FontCache::fallbackPath() {
     if (fallbackSearched_) return fallback_;
     fallbackSearched_ = true;
+    findFallback();
+    // The answer is kept; fontconfig's own tables are not needed any more.
+    FcFini();
+    if (fallback_.empty()) log("FontCache", "no installed font found; text will not be drawn");
+    return fallback_;
+}
+
+void FontCache::findFallback() {
     static const char* const kKnown[] = {
         "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
         "/usr/share/fonts/noto-cjk/NotoSansCJK-Regular.ttc",
@@ -94,25 +102,23 @@ const std::string& FontCache::fallbackPath() {
     // CJK first: the game's texts are Japanese and Chinese as often as not.
     if (fileExists(kKnown[0]) || fileExists(kKnown[1])) {
         fallback_ = fileExists(kKnown[0]) ? kKnown[0] : kKnown[1];
-        return fallback_;
+        return;
     }
     std::string cjk = fontconfigMatch("Noto Sans CJK JP:lang=ja");
     if (cjk.find("CJK") != std::string::npos && fileExists(cjk)) {
         fallback_ = cjk;
-        return fallback_;
+        return;
     }
     std::string sans = fontconfigMatch("sans-serif");
     if (fileExists(sans)) {
         fallback_ = sans;
-        return fallback_;
+        return;
     }
     for (const char* p : kKnown)
         if (fileExists(p)) {
             fallback_ = p;
             break;
         }
-    if (fallback_.empty()) log("FontCache", "no installed font found; text will not be drawn");
-    return fallback_;
 }
 
 std::string FontCache::resolvePath(const std::string& file) {

@@ -38,6 +38,7 @@ public:
 private:
     FontCache();
     ~FontCache();
+    void findFallback();
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
 
