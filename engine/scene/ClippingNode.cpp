@@ -31,10 +31,28 @@ void ClippingNode::setClippingRect(const Rect& rect) {
     hasRect_ = true;
 }
 
+namespace {
+// The union of the world bounds of `node` and its visible descendants that have a size.
+void stencilBounds(const Node* node, const AffineTransform& parentToWorld, Rect& out, bool& any) {
+    if (!node->isVisible()) return;
+    AffineTransform toWorld = parentToWorld * node->getNodeToParentTransform();
+    const Size& cs = node->getContentSize();
+    if (cs.width > 0.f && cs.height > 0.f && node->getScaleX() != 0.f && node->getScaleY() != 0.f) {
+        Rect r = toWorld.apply(Rect(Vec2(), cs));
+        out = any ? out.unionWithRect(r) : r;
+        any = true;
+    }
+    for (const Node* child : node->getChildren()) stencilBounds(child, toWorld, out, any);
+}
+}  // namespace
+
 Rect ClippingNode::clipIn(const AffineTransform& world) const {
     if (stencil_) {
-        AffineTransform toWorld = world * stencil_->getNodeToParentTransform();
-        return toWorld.apply(Rect(Vec2(), stencil_->getContentSize()));
+        // A stencil is often a plain node holding the mask sprite, so its whole subtree counts.
+        Rect bounds;
+        bool any = false;
+        stencilBounds(stencil_.get(), world, bounds, any);
+        return any ? bounds : Rect(world.apply(Vec2()), Size());
     }
     if (hasRect_) return world.apply(rect_);
     return Rect();

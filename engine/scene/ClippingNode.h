@@ -5,8 +5,9 @@
 
 namespace engine {
 
-// Shows its children only inside a region: the bounds of a stencil node (which itself is not
-// drawn), or a rectangle in this node's space. Our renderers clip to rectangles, so a stencil
+// Shows its children only inside a region: the bounds of a stencil node and its visible
+// descendants (the stencil itself is not drawn; a mask scaled to nothing shows nothing), or a
+// rectangle in this node's space. Our renderers clip to rectangles, so a stencil
 // cuts along its bounding box; the alpha threshold is kept for stencils that come with it.
 class ClippingNode : public Node, public Clipper {
 public:

@@ -191,6 +191,34 @@ TEST_F(SoftwareRenderTest, ScreenCaptureWritesAfterTheFrameAndReportsFailureWith
     EXPECT_FALSE(ok);
 }
 
+TEST_F(SoftwareRenderTest, StencilNodeHoldingAScaledMaskClipsToTheMask) {
+    // A fill bar: the mask, anchored middle-left inside a plain stencil node, is scaled to the
+    // fill fraction; the content shows up to there.
+    NullRenderer r;
+    RefPtr<Node> root = Node::create();
+    Node* stencil = Node::create();
+    Sprite* mask = Sprite::createWithTexture(solid("bar", 200, 20, Color4B(255, 255, 255, 255)));
+    mask->setAnchorPoint(Vec2(0.f, 0.5f));
+    stencil->addChild(mask, -1);
+    ClippingNode* clip = ClippingNode::create(stencil);
+    clip->setAlphaThreshold(0.05f);
+    clip->setPosition(100, 300);
+    Sprite* fill = Sprite::createWithTexture(solid("bar", 200, 20, Color4B(255, 255, 255, 255)));
+    fill->setAnchorPoint(Vec2(0.f, 0.5f));
+    clip->addChild(fill);
+    root->addChild(clip);
+    struct Case { float scale; Rect clip; } cases[] = {
+        {1.f, Rect(100, 290, 200, 20)}, {0.25f, Rect(100, 290, 50, 20)}, {0.f, Rect(100, 300, 0, 0)}};
+    for (const Case& c : cases) {
+        mask->setScaleX(c.scale);
+        r.clearRecords();
+        root->visit(&r, AffineTransform::identity());
+        ASSERT_EQ(r.records().size(), 1u);  // the mask itself is not drawn
+        EXPECT_EQ(r.records()[0].clip, c.clip) << c.scale;
+    }
+    EXPECT_FLOAT_EQ(clip->getAlphaThreshold(), 0.05f);
+}
+
 TEST_F(SoftwareRenderTest, NullBackendRecordsClipsAndNineSliceKeepsCorners) {
     NullRenderer r;
     RefPtr<Node> root = Node::create();
