@@ -1,4 +1,5 @@
 #include <memory>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -249,4 +250,48 @@ TEST_F(CloudSaveTest, LoadThatReachesNoPluginStaysLoading) {
     EXPECT_EQ(data().getCloudState(), 1);
     EXPECT_TRUE(recorder_.saved.empty());
     EXPECT_TRUE(recorder_.loaded.empty());
+}
+
+TEST_F(CloudSaveTest, LaterBlobsOfTheNameAreJudgedAgainAndAcceptedEntriesStayPending) {
+    const std::string time = "\"KEY_LAST_CLOUD_SAVE_TIME\":\"" + cipher("20240301120000") + "\"";
+    auto accepted = [&](const char* code, const char* key, const char* value) {
+        return "{" + time + ",\"KEY_CLOUD_CODE\":\"" + cipher(code) + "\",\"" + key + "\":\"" + value + "\"}";
+    };
+    const std::string rejected = "{" + time + ",\"KEY_C\":\"c\"}";  // no cloud code
+    struct Case {
+        const char* why;
+        std::vector<std::string> blobs;  // all named "CloudDataJsonString", in arrival order
+        bool success;
+        std::string text;
+        std::vector<std::pair<std::string, std::string>> storedAfter;
+    } cases[] = {
+        {"accepted, then rejected", {accepted("11", "KEY_A", "a"), rejected}, false,
+         "TEXT_CLOUDSAVE_ERROR_NO_SAVED_DATA", {{"KEY_A", "a"}, {"KEY_C", ""}}},
+        {"rejected, then accepted", {rejected, accepted("22", "KEY_B", "b")}, true, "22",
+         {{"KEY_B", "b"}, {"KEY_C", ""}}},
+        {"two accepted: the later code, entries in arrival order",
+         {accepted("11", "KEY_A", "first"), accepted("22", "KEY_A", "second")}, true, "22",
+         {{"KEY_A", "second"}}},
+    };
+    for (const Case& c : cases) {
+        for (const char* key : {"KEY_A", "KEY_B", "KEY_C"}) store().deleteKey(key);
+        // Each blob comes from the plug-in's own thread, as the account's saved games do.
+        data().setCloudTransport(nullptr, [&c] {
+            std::thread plugin([&c] {
+                for (const std::string& blob : c.blobs) DataManager::getInstance()->onCloudData("CloudDataJsonString", blob);
+                DataManager::getInstance()->onCloudLoaded(true, "");
+            });
+            plugin.join();
+        });
+        recorder_.loaded.clear();
+        data().loadFromCloud(0);
+        ASSERT_TRUE(waitLoaded(1)) << c.why;
+        EXPECT_EQ(recorder_.loaded[0].success, c.success) << c.why;
+        EXPECT_EQ(recorder_.loaded[0].text, c.text) << c.why;
+        for (const auto& entry : c.storedAfter) {
+            if (entry.second.empty()) EXPECT_FALSE(store().hasKey(entry.first)) << c.why << ": " << entry.first;
+            else EXPECT_EQ(store().getString(entry.first), entry.second) << c.why << ": " << entry.first;
+        }
+        EXPECT_EQ(data().getCloudState(), 0) << c.why;
+    }
 }
