@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <random>
@@ -74,13 +75,20 @@ TEST(KeyValueStoreCrash, KilledWriterKeepsEveryFlushedValue) {
             writerChild(path, fds[1]);
         }
         close(fds[1]);
+        // Three runs in four wait for the first flushed round, so that on a loaded machine the
+        // kills still land mostly while rounds are written; the fourth may hit the opening.
+        int firstRound = 0;
+        if (run % 4 != 0) {
+            ASSERT_EQ(read(fds[0], &firstRound, sizeof firstRound),
+                      static_cast<ssize_t>(sizeof firstRound));
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
         kill(child, SIGKILL);
         int status = 0;
         while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
         }
         ASSERT_TRUE(WIFSIGNALED(status)) << "writer ended by itself, status " << status;
-        int reported = lastReported(fds[0]);
+        int reported = std::max(firstRound, lastReported(fds[0]));
         close(fds[0]);
 
         KeyValueStore store(path);
