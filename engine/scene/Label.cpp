@@ -123,6 +123,15 @@ void Label::setString(const std::string& text) {
     if (text == text_ && !codepoints_.empty()) return;
     text_ = text;
     codepoints_ = decodeUtf8(text);
+    // Colours and looks given to letters belong to the old text.
+    letterColors_.clear();
+    for (Sprite* letter : letters_) {
+        letter->setColor(Color3B::white());
+        letter->setOpacity(255);
+        letter->setVisible(true);
+        letter->setScale(1.f);
+        letter->setRotation(0.f);
+    }
     relayout();
 }
 

@@ -41,6 +41,7 @@ public:
 
     ~Label() override;
 
+    // Replaces the text; per-letter colours and letter looks start afresh.
     void setString(const std::string& text);
     const std::string& getString() const { return text_; }
     // Number of UTF-8 characters in the string.

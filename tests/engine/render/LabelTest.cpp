@@ -127,6 +127,12 @@ TEST_F(LabelTest, LetterColourAndLetterAccessByCharacterIndex) {
     l->visit(&r, AffineTransform::identity());
     ASSERT_EQ(r.records().size(), 4u);  // one quad per letter once letters are used
     EXPECT_EQ(r.records()[3].color, Color4B(0, 255, 0, 255));
+
+    // New text: the letters start white again.
+    l->setString("abcd");
+    EXPECT_EQ(l->getLetter(3)->getColor(), Color3B::white());
+    t = l->getTexture();
+    EXPECT_EQ(sample(3), Color3B(255, 255, 255));
 }
 
 TEST_F(LabelTest, OutlineShadowAndUnderlineAddInk) {
