@@ -38,7 +38,7 @@ void ActionInstant::startWithTarget(Node* target) {
     done_ = false;
 }
 
-void ActionInstant::step(float dt) {
+void ActionInstant::step(float /*dt*/) {
     done_ = true;
     update(1.f);
 }

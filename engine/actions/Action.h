@@ -18,9 +18,9 @@ public:
     // True when the action has nothing left to do.
     virtual bool isDone() const { return true; }
     // Advances by `dt` seconds of frame time.
-    virtual void step(float dt) {}
+    virtual void step(float /*dt*/) {}
     // Applies the state at `t`, the fraction of the duration (0..1; easing may overshoot).
-    virtual void update(float t) {}
+    virtual void update(float /*t*/) {}
     // A fresh, unstarted copy (autoreleased).
     virtual Action* clone() const = 0;
 

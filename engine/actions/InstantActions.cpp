@@ -5,12 +5,12 @@
 namespace engine {
 
 Show* Show::create() { return newAutoreleased<Show>(); }
-void Show::update(float t) {
+void Show::update(float /*t*/) {
     if (target_) target_->setVisible(true);
 }
 
 Hide* Hide::create() { return newAutoreleased<Hide>(); }
-void Hide::update(float t) {
+void Hide::update(float /*t*/) {
     if (target_) target_->setVisible(false);
 }
 
@@ -19,7 +19,7 @@ Place* Place::create(const Vec2& position) {
     a->position_ = position;
     return a;
 }
-void Place::update(float t) {
+void Place::update(float /*t*/) {
     if (target_) target_->setPosition(position_);
 }
 
@@ -28,7 +28,7 @@ CallFunc* CallFunc::create(std::function<void()> fn) {
     a->fn_ = std::move(fn);
     return a;
 }
-void CallFunc::update(float t) {
+void CallFunc::update(float /*t*/) {
     if (fn_) fn_();
 }
 
@@ -37,7 +37,7 @@ RemoveSelf* RemoveSelf::create(bool cleanup) {
     a->cleanup_ = cleanup;
     return a;
 }
-void RemoveSelf::update(float t) {
+void RemoveSelf::update(float /*t*/) {
     if (target_) target_->removeFromParentAndCleanup(cleanup_);
 }
 

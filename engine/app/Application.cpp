@@ -112,12 +112,23 @@ bool Application::launchBrowser(const std::string& url) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+void Application::showMessageBox(const std::string& message, const std::string& title) {
+    shownMessageBoxes_.push_back(MessageBoxText{message, title});
+    if (messageBoxPresenter_) {
+        messageBoxPresenter_(shownMessageBoxes_.back());
+    } else {
+        log("Application", "message box \"%s\": %s", title.c_str(), message.c_str());
+    }
+}
+
 void Application::reset() {
     onLaunch_ = nullptr;
     onBackground_ = nullptr;
     onForeground_ = nullptr;
     urlOpener_ = nullptr;
     openedUrls_.clear();
+    messageBoxPresenter_ = nullptr;
+    shownMessageBoxes_.clear();
     language_ = "en";
     country_ = "US";
     glAttributes_ = GLContextAttributes();

@@ -12,7 +12,7 @@ struct GLContextAttributes {
 };
 
 // The process's application: the life-cycle callbacks the host drives, the device's language
-// and country, and links opened in the browser. Main thread only.
+// and country, links opened in the browser and native message boxes. Main thread only.
 class Application {
 public:
     static Application* getInstance();
@@ -52,6 +52,22 @@ public:
     // Starts `xdg-open url` detached, without a shell; false when it cannot be started.
     static bool launchBrowser(const std::string& url);
 
+    // A message shown in the platform's own alert.
+    struct MessageBoxText {
+        std::string message;
+        std::string title;
+    };
+    // Shows `message` under `title` in the platform's own alert, with one button that closes
+    // it. Every call is recorded; without a presenter (installed by the host) it is only
+    // logged.
+    void showMessageBox(const std::string& message, const std::string& title);
+    // Message boxes asked for so far, oldest first.
+    const std::vector<MessageBoxText>& getShownMessageBoxes() const { return shownMessageBoxes_; }
+    // The function that puts a message box on screen.
+    void setMessageBoxPresenter(std::function<void(const MessageBoxText&)> presenter) {
+        messageBoxPresenter_ = std::move(presenter);
+    }
+
     void setGLContextAttributes(const GLContextAttributes& attrs) { glAttributes_ = attrs; }
     const GLContextAttributes& getGLContextAttributes() const { return glAttributes_; }
 
@@ -66,6 +82,8 @@ private:
     std::function<void()> onForeground_;
     std::function<bool(const std::string&)> urlOpener_;
     std::vector<std::string> openedUrls_;
+    std::function<void(const MessageBoxText&)> messageBoxPresenter_;
+    std::vector<MessageBoxText> shownMessageBoxes_;
     std::string language_ = "en";
     std::string country_ = "US";
     GLContextAttributes glAttributes_;

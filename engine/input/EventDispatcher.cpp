@@ -82,6 +82,10 @@ void EventDispatcher::unregister(EventListener* listener) {
     listeners_.erase(it);
     listener->registered_ = false;
     listener->node_ = nullptr;
+    // A listener registered again later must not hear the rest of a touch it claimed before.
+    if (listener->type_ == EventListener::Type::TouchOneByOne) {
+        static_cast<EventListenerTouchOneByOne*>(listener)->claimed_.clear();
+    }
     listener->release();
 }
 
@@ -234,7 +238,8 @@ void EventDispatcher::dispatchTouch(Phase phase, Touch* touch) {
         switch (phase) {
         case Phase::Began:
             claimed = l->onTouchBegan && l->onTouchBegan(touch, &event);
-            if (claimed) l->claimed_.insert(id);
+            // A handler that removed its own listener claims nothing it could be told about.
+            if (claimed && l->registered_) l->claimed_.insert(id);
             break;
         case Phase::Moved:
             if (l->onTouchMoved) l->onTouchMoved(touch, &event);

@@ -133,8 +133,9 @@ public:
     void removeChildByName(const std::string& name, bool cleanup = true);
     virtual void removeAllChildrenWithCleanup(bool cleanup);
     void removeAllChildren() { removeAllChildrenWithCleanup(true); }
-    // Detaches this node from its parent (if any).
-    void removeFromParent() { removeFromParentAndCleanup(true); }
+    // Detaches this node from its parent (if any); with `cleanup` its actions, timers and
+    // listeners are dropped too, without it they wait until the node is attached again.
+    void removeFromParent(bool cleanup = true) { removeFromParentAndCleanup(cleanup); }
     void removeFromParentAndCleanup(bool cleanup);
     // The scene this node is in, or null.
     Scene* getScene() const;
@@ -158,7 +159,7 @@ public:
     // rest. Invisible nodes are skipped with their subtree.
     virtual void visit(Renderer* renderer, const AffineTransform& parentToWorld);
     // Draws this node alone with its world transform; nothing for a plain node.
-    virtual void draw(Renderer* renderer, const AffineTransform& nodeToWorld) {}
+    virtual void draw(Renderer* /*renderer*/, const AffineTransform& /*nodeToWorld*/) {}
 
     // --- Scheduling ---
     // Calls update(dt) every frame, lower priorities first.
@@ -166,7 +167,7 @@ public:
     void scheduleUpdateWithPriority(int priority);
     void unscheduleUpdate();
     // The per-frame work of scheduleUpdate().
-    virtual void update(float dt) {}
+    virtual void update(float /*dt*/) {}
     // Runs `callback(dt)` every `interval` seconds (0: every frame) under `key`; scheduling a
     // key again replaces it.
     void schedule(std::function<void(float)> callback, float interval, const std::string& key);

@@ -86,6 +86,23 @@ TEST_F(ApplicationTest, OpenUrlRecordsEveryLinkAndHandsOnOnlyWebLinks) {
     EXPECT_EQ(opened, (std::vector<std::string>{cases[0].url, cases[1].url}));
 }
 
+TEST_F(ApplicationTest, MessageBoxesAreRecordedAndShownByThePresenterOnceSet) {
+    const bool quiet = setLogQuiet(true);
+    app()->showMessageBox("Loading the video", "Notice");
+    setLogQuiet(quiet);
+    std::vector<std::string> shown;
+    app()->setMessageBoxPresenter([&](const Application::MessageBoxText& box) {
+        shown.push_back(box.title + "|" + box.message);
+    });
+    app()->showMessageBox("Playback failed", "Notice");
+    EXPECT_EQ(shown, (std::vector<std::string>{"Notice|Playback failed"})) << "only the one asked after";
+    ASSERT_EQ(app()->getShownMessageBoxes().size(), 2u);
+    EXPECT_EQ(app()->getShownMessageBoxes()[0].message, "Loading the video");
+    EXPECT_EQ(app()->getShownMessageBoxes()[0].title, "Notice");
+    app()->reset();
+    EXPECT_TRUE(app()->getShownMessageBoxes().empty());
+}
+
 // The real launcher with a stand-in xdg-open early on PATH: the link must arrive as one
 // argument, untouched by any shell.
 TEST_F(ApplicationTest, BrowserLauncherPassesTheLinkAsOneArgumentWithoutAShell) {

@@ -151,6 +151,46 @@ TEST_F(EventDispatcherTest, ListenersRemovedOrAddedDuringDispatchAreHandledSafel
     }
 }
 
+// A listener taken out while it holds a touch, or while claiming one, and registered again
+// (a widget brought back) hears nothing more of that touch; the next touch reaches it as usual.
+TEST_F(EventDispatcherTest, ListenerRegisteredAgainForgetsTouchesClaimedBefore) {
+    struct Case {
+        const char* name;
+        bool removeInsideBegan;
+    };
+    for (const auto& c : {Case{"removed between down and up", false}, Case{"removed by its own began", true}}) {
+        log.clear();
+        EventListenerTouchOneByOne* l = button("b", scene, {0, 0});
+        Node* b = scene->getChildByName("b");
+        RefPtr<EventListenerTouchOneByOne> hold(l);
+        if (c.removeInsideBegan) {
+            auto began = l->onTouchBegan;
+            l->onTouchBegan = [this, l, began](Touch* t, Event* e) {
+                const bool claimed = began(t, e);
+                dispatcher()->removeEventListener(l);
+                return claimed;
+            };
+        }
+        touch.down({50, 50});
+        if (!c.removeInsideBegan) dispatcher()->removeEventListener(l);
+        EXPECT_FALSE(l->isClaimed(0)) << c.name;
+        dispatcher()->addEventListenerWithSceneGraphPriority(l, b);
+        touch.move({60, 60});
+        touch.up({60, 60});
+        EXPECT_EQ(log, (Log{"b.began"})) << c.name;
+        log.clear();
+        if (c.removeInsideBegan) dispatcher()->removeEventListener(l);
+        l->onTouchBegan = [this](Touch*, Event*) {
+            log.push_back("b.began");
+            return true;
+        };
+        if (!l->isRegistered()) dispatcher()->addEventListenerWithSceneGraphPriority(l, b);
+        touch.tap({50, 50});
+        EXPECT_EQ(log, (Log{"b.began", "b.ended"})) << c.name;
+        b->removeFromParent();
+    }
+}
+
 TEST_F(EventDispatcherTest, NodeRemovingItselfInItsOwnHandlerIsKeptAliveUntilItReturns) {
     Node* n = Node::create();
     scene->addChild(n);

@@ -219,7 +219,7 @@ TEST_F(NodeTest, TimersUpdateAndActionsPauseWhileDetached) {
         const int updatesBefore = node->updates;
         const Vec2 posBefore = node->getPosition();
 
-        node->removeFromParentAndCleanup(c.cleanup);
+        node->removeFromParent(c.cleanup);
         clock.step(5);
         EXPECT_EQ(fires, 2) << c.name;
         EXPECT_EQ(node->updates, updatesBefore) << c.name;
