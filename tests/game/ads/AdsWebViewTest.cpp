@@ -111,6 +111,31 @@ TEST_F(AdsWebViewAdTest, ShowHideAndVisibilityById) {
     EXPECT_TRUE(second->getWebView()->isVisible());
 }
 
+// A failed page of the maker's server hides the ad (still wanted) and retries a minute later;
+// the retried page shows it again. Failures of other hosts change nothing.
+TEST_F(AdsWebViewAdTest, FailedPagesOfTheMakersServerHideTheAdAndRetry) {
+    struct Case {
+        const char* url;
+        bool hides;
+    } cases[] = {{"https://maker.example/ad", true}, {"https://ad.imobile.example/c", false}};
+    for (const Case& c : cases) {
+        AdsManager::resetInstance();
+        ads().createWebViewAds(1, c.url, engine::Size(300, 100), engine::Vec2(10, 20));
+        ads().showWebViewAds(1, scene_, engine::Vec2(0, 0), true);
+        engine::ui::WebView* view = ads().getWebViewAds()[0]->getWebView();
+        ASSERT_TRUE(view->isVisible()) << c.url;
+        view->failLoading();
+        EXPECT_EQ(view->isVisible(), !c.hides) << c.url;
+        EXPECT_TRUE(ads().isWebViewAdsVisible(1)) << c.url << ": still wanted";
+        for (int i = 0; i < 59; ++i) engine::Director::getInstance()->mainLoop(1.0f);
+        EXPECT_EQ(view->getReloadCount(), 0) << c.url;
+        for (int i = 0; i < 2; ++i) engine::Director::getInstance()->mainLoop(1.0f);
+        EXPECT_EQ(view->getReloadCount(), c.hides ? 1 : 0) << c.url;
+        view->finishLoading();
+        EXPECT_TRUE(view->isVisible()) << c.url;
+    }
+}
+
 TEST_F(AdsWebViewAdTest, IconAndMoreAppsAddressesAndIconFilter) {
     ads().showWebViewIcon(scene_, engine::Vec2(0, 0));
     ads().showMoreApp(scene_);
