@@ -111,6 +111,8 @@ bool DesktopWindow::openHeadless(const Config& config) {
     renderer_ = engine::SdlRenderer::createSoftware(static_cast<int>(frame.width), static_cast<int>(frame.height));
     if (!renderer_) return false;
     applyConfig(config);
+    // A host that steps the director itself draws with the canvas as it is now.
+    project(renderer_.get());
     return true;
 }
 
