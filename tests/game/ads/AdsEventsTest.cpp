@@ -160,6 +160,19 @@ TEST_F(AdsEventsTest, CloseOrFailureEndsTheAdBreakOnce) {
     settle();
     engine::Director::getInstance()->mainLoop(0);
     EXPECT_EQ(engine::Director::getInstance()->getSceneStack().size(), 2u);
+    engine::Director::getInstance()->reset();
+
+    // Without a source of its own the manager asks the application object, which has no game
+    // manager before its start-up: the event still ends the showing, and pops nothing.
+    AdsManager::resetInstance();
+    ASSERT_TRUE(loadConfig(anyThinkOnlyConfig()));
+    pushAdBreak();
+    ads().showInterstitial("default", false);
+    Jvm::fireAdEvent("interstitial", "Closed");
+    settle();
+    engine::Director::getInstance()->mainLoop(0);
+    EXPECT_FALSE(ads().isInterstitialShowing());
+    EXPECT_EQ(engine::Director::getInstance()->getSceneStack().size(), 2u);
 }
 
 // The whole ad break on the Java side's desktop networks: the scene asks for the interstitial
