@@ -219,11 +219,14 @@ bool KeyValueStore::loadRows(std::string& why) {
     }
     int rc;
     while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+        // Lengths from SQLite, not from a terminating zero: a text may hold zero bytes.
         const unsigned char* k = sqlite3_column_text(select, 0);
+        const size_t keyBytes = static_cast<size_t>(sqlite3_column_bytes(select, 0));
         const unsigned char* v = sqlite3_column_text(select, 2);
+        const size_t textBytes = static_cast<size_t>(sqlite3_column_bytes(select, 2));
         int type = sqlite3_column_int(select, 1);
-        std::string key = k ? reinterpret_cast<const char*>(k) : "";
-        std::string text = v ? reinterpret_cast<const char*>(v) : "";
+        std::string key = k ? std::string(reinterpret_cast<const char*>(k), keyBytes) : "";
+        std::string text = v ? std::string(reinterpret_cast<const char*>(v), textBytes) : "";
         if (type < 0 || type > static_cast<int>(Type::Double) ||
             !isValidText(static_cast<Type>(type), text)) {
             log(kTag, "skipping stored key \"%s\": value of type %d does not read as its type",

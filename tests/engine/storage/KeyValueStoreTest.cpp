@@ -45,6 +45,7 @@ TEST_F(KeyValueStoreTest, TypedValuesSurviveFlushAndReopen) {
         store.setDouble("d", 1.0 / 3.0);
         store.setString("s", "h\xC3\xA9llo;1,2|x");
         store.setString("empty", "");
+        store.setString("zero byte", std::string("a\0b", 3));
         EXPECT_TRUE(store.flush());
         EXPECT_EQ(store.pendingWrites(), 0u);
     }
@@ -58,6 +59,7 @@ TEST_F(KeyValueStoreTest, TypedValuesSurviveFlushAndReopen) {
     EXPECT_EQ(store.getString("s", "x"), "h\xC3\xA9llo;1,2|x");
     EXPECT_TRUE(store.hasKey("empty"));
     EXPECT_EQ(store.getString("empty", "default"), "");
+    EXPECT_EQ(store.getString("zero byte"), std::string("a\0b", 3)) << "cut at its zero byte";
     EXPECT_EQ(store.typeOf("f"), Type::Float);
     EXPECT_EQ(store.typeOf("missing"), std::nullopt);
 }
