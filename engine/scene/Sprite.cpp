@@ -7,46 +7,45 @@
 namespace engine {
 
 namespace {
-template <typename Init>
-Sprite* make(Init&& init) {
-    struct Made : Sprite {};
-    auto* s = new Made();
-    s->init();
-    init(s);
-    s->autorelease();
-    return s;
-}
-
 // Sign of the 2D cross product (b - a) x (p - a).
 float side(const Vec2& a, const Vec2& b, const Vec2& p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }
 }  // namespace
 
 Sprite* Sprite::create() {
-    return make([](Sprite*) {});
+    auto* s = new Sprite();
+    s->init();
+    s->autorelease();
+    return s;
 }
 Sprite* Sprite::create(const std::string& file) {
-    return make([&](Sprite* s) { s->setTexture(file); });
+    Sprite* s = create();
+    s->setTexture(file);
+    return s;
 }
 Sprite* Sprite::create(const std::string& file, const Rect& rect) {
-    return make([&](Sprite* s) {
-        s->setTexture(file);
-        if (!s->getTexture()->isPlaceholder()) s->setTextureRect(rect);
-    });
+    Sprite* s = create(file);
+    if (!s->getTexture()->isPlaceholder()) s->setTextureRect(rect);
+    return s;
 }
 Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
-    return make([&](Sprite* s) { s->setSpriteFrame(name); });
+    Sprite* s = create();
+    s->setSpriteFrame(name);
+    return s;
 }
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
-    return make([&](Sprite* s) { s->setSpriteFrame(frame); });
+    Sprite* s = create();
+    s->setSpriteFrame(frame);
+    return s;
 }
 Sprite* Sprite::createWithTexture(Texture* texture) {
-    return make([&](Sprite* s) { s->setTexture(texture); });
+    Sprite* s = create();
+    s->setTexture(texture);
+    return s;
 }
 Sprite* Sprite::createWithTexture(Texture* texture, const Rect& rect, bool rotated) {
-    return make([&](Sprite* s) {
-        s->setTexture(texture);
-        s->setTextureRect(rect, rotated);
-    });
+    Sprite* s = createWithTexture(texture);
+    s->setTextureRect(rect, rotated);
+    return s;
 }
 
 void Sprite::setSpriteFrame(SpriteFrame* frame) {
