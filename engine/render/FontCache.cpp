@@ -125,29 +125,30 @@ std::string FontCache::resolvePath(const std::string& file) {
     auto it = resolved_.find(file);
     if (it != resolved_.end()) return it->second;
     std::string path = file.empty() ? std::string() : FileUtils::getInstance().fullPathForFilename(file);
-    if (path.empty()) {
-        path = fallbackPath();
-        if (!file.empty())
-            logOnce("font:" + file, "FontCache", "font %s is not shipped; using %s", file.c_str(), path.c_str());
+    if (!path.empty()) {
+        resolved_[file] = path;
+        return path;
     }
-    resolved_[file] = path;
-    return path;
+    // Not remembered: the font may still arrive with a search path added later.
+    if (!file.empty())
+        logOnce("font:" + file, "FontCache", "font %s is not shipped; using %s", file.c_str(), fallbackPath().c_str());
+    return fallbackPath();
 }
 
 TTF_Font* FontCache::getFont(const std::string& file, int size) {
     if (size < 1) size = 1;
-    auto key = std::make_pair(file, size);
-    auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
     std::string path = resolvePath(file);
-    TTF_Font* font = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), size);
+    if (path.empty()) return nullptr;
+    auto it = fonts_.find(std::make_pair(path, size));
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* font = TTF_OpenFont(path.c_str(), size);
     if (!font && path != fallbackPath() && !fallbackPath().empty()) {
-        logOnce("fontopen:" + file, "FontCache", "cannot open font %s (%s); using %s", path.c_str(),
-                TTF_GetError(), fallbackPath().c_str());
+        logOnce("fontopen:" + file, "FontCache", "cannot open font %s (%s); using %s", path.c_str(), TTF_GetError(),
+                fallbackPath().c_str());
         resolved_[file] = fallbackPath();
-        font = TTF_OpenFont(fallbackPath().c_str(), size);
+        return getFont(file, size);
     }
-    if (font) fonts_[key] = font;
+    if (font) fonts_[std::make_pair(path, size)] = font;
     return font;
 }
 

@@ -42,7 +42,7 @@ private:
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
 
-    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;  // by resolved path and size
     std::map<std::string, std::string> resolved_;
     std::map<std::tuple<TTF_Font*, uint32_t, int, bool>, GlyphMask> glyphs_;
     std::string fallback_;

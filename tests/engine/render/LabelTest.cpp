@@ -4,6 +4,7 @@
 #include "support/TestPaths.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/null/NullRenderer.h"
 #include "engine/scene/Label.h"
@@ -168,4 +169,17 @@ TEST_F(LabelTest, DigitAtlasPicksCellsFromTheFirstCharacter) {
     NullRenderer r;
     l->visit(&r, AffineTransform::identity());
     EXPECT_EQ(r.records().size(), 1u);  // a placeholder covers the whole text
+}
+
+TEST_F(LabelTest, AFontFoundLaterIsUsedOnceItIsThere) {
+    auto& fu = FileUtils::getInstance();
+    const std::vector<std::string> saved = fu.getSearchPaths();
+    auto& fonts = FontCache::getInstance();
+    setLogQuiet(true);
+    EXPECT_EQ(fonts.resolvePath("fonts/DejaVuSans.ttf"), fonts.fallbackPath());
+    fu.addSearchPath(testsupport::fixturesDir());
+    EXPECT_EQ(fonts.resolvePath("fonts/DejaVuSans.ttf"), testFont());
+    EXPECT_NE(fonts.getFont("fonts/DejaVuSans.ttf", 18), nullptr);
+    setLogQuiet(false);
+    fu.setSearchPaths(saved);
 }
