@@ -231,11 +231,19 @@ void EventDispatcher::dispatchTouch(Phase phase, Touch* touch) {
         }
         if (phase == Phase::Ended || phase == Phase::Cancelled) l->claimed_.erase(id);
         if (!l->registered_) continue;
+        // A listener whose node left the screen while holding the touch (detached, or its
+        // scene covered by a pushed one) must not act on it: no moves, and the end comes as a
+        // cancel, so a button that is no longer shown does not click.
+        Phase delivered = phase;
+        if (phase != Phase::Began && l->paused_) {
+            if (phase == Phase::Moved) continue;
+            delivered = Phase::Cancelled;
+        }
         // The node may remove itself inside its own handler; keep it alive until we return.
         RefPtr<Node> node(l->node_);
         event.setCurrentTarget(node.get());
         bool claimed = false;
-        switch (phase) {
+        switch (delivered) {
         case Phase::Began:
             claimed = l->onTouchBegan && l->onTouchBegan(touch, &event);
             // A handler that removed its own listener claims nothing it could be told about.

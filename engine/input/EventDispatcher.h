@@ -15,7 +15,8 @@ class Touch;
 // Delivers touches and keys to listeners. Order: fixed priorities below 0 (ascending), then
 // scene-graph listeners front-most first (reverse draw order), then fixed priorities above 0.
 // Listeners removed during a dispatch are skipped from then on; listeners added during a
-// dispatch first hear the next event. Main thread only.
+// dispatch first hear the next event. A listener paused while it holds a touch (its node
+// detached or covered) hears no moves and gets the end as a cancel. Main thread only.
 class EventDispatcher {
 public:
     EventDispatcher();

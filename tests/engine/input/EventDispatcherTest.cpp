@@ -191,6 +191,40 @@ TEST_F(EventDispatcherTest, ListenerRegisteredAgainForgetsTouchesClaimedBefore) 
     }
 }
 
+// A held touch whose node leaves the screen before the finger lifts: the node hears no moves
+// and its end as a cancel, whether the node was detached or its scene covered by a push.
+TEST_F(EventDispatcherTest, TouchHeldWhileItsNodeLeavesTheScreenEndsAsACancel) {
+    struct Case {
+        const char* name;
+        bool coverWithPush;
+    };
+    for (const auto& c : {Case{"node detached", false}, Case{"scene covered by a push", true}}) {
+        log.clear();
+        button("b", scene, {0, 0});
+        RefPtr<Node> b(scene->getChildByName("b"));
+        touch.down({50, 50});
+        if (c.coverWithPush) {
+            Director::getInstance()->pushScene(Scene::create());
+            clock.step();
+        } else {
+            b->removeFromParent(false);
+        }
+        touch.move({55, 55});
+        touch.up({55, 55});
+        EXPECT_EQ(log, (Log{"b.began", "b.cancelled"})) << c.name;
+        if (c.coverWithPush) {
+            Director::getInstance()->popScene();
+            clock.step();
+        } else {
+            scene->addChild(b.get());
+        }
+        log.clear();
+        touch.tap({50, 50});
+        EXPECT_EQ(log, (Log{"b.began", "b.ended"})) << c.name << ": back on screen it works again";
+        b->removeFromParent();
+    }
+}
+
 TEST_F(EventDispatcherTest, NodeRemovingItselfInItsOwnHandlerIsKeptAliveUntilItReturns) {
     Node* n = Node::create();
     scene->addChild(n);
