@@ -134,6 +134,8 @@ public:
     void share();
     // Asks the player, at growing intervals and at most three times, to visit the social page.
     void showSocialMediaPromotion();
+    // Starts the cross-promotion list request for the current language.
+    void createCrossPromotionAd();
 
     // ---- Game services and review (nothing in the China release) ----
     void signInGameCenter();

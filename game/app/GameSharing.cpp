@@ -7,11 +7,14 @@
 #include "app/LocalizedText.h"
 #include "app/SocialShareListener.h"
 #include "app/UserConsentListener.h"
+#include "ads/AdsCrossPromotion.h"
+#include "ads/AdsManager.h"
 #include "engine/base/MainThreadQueue.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/storage/KeyValueStore.h"
 #include "platform/CommonFunction.h"
 #include "services/DataManager.h"
+#include "services/LocaleManager.h"
 
 namespace {
 
@@ -83,6 +86,11 @@ void Game::setGameShareInfo(std::string imagePath, std::string text, std::string
 }
 
 void Game::share() { CommonFunction::getInstance()->showGameShare(); }
+
+void Game::createCrossPromotionAd() {
+    AdsManager::getInstance()->createCrossPromotionAd(
+        AdsCrossPromotion::listUrl(LocaleManager::getInstance()->getLanguage()));
+}
 
 void Game::showSocialMediaPromotion() {
     const long long count = loadPromotionValue(kPromotionCountKey);

@@ -7,6 +7,7 @@
 #include "AdsFixture.h"
 #include "ads/AdsBanner.h"
 #include "ads/AdsCrossPromotion.h"
+#include "app/Game.h"
 #include "engine/app/Application.h"
 #include "engine/app/Director.h"
 #include "engine/net/HttpClient.h"
@@ -251,3 +252,17 @@ TEST_F(AdsCrossPromotionTest, RepliesThatOpenNoPopUp) {
 }
 
 }  // namespace
+
+// The game's own entry point asks for the list in the language the player chose.
+TEST_F(AdsCrossPromotionTest, GameAsksForTheListInTheCurrentLanguage) {
+    startRun(2);
+    writeAsset("locale/localized_ja.json", R"({"IMAGE_ADS_CROSS_PROMOTION_BG":"Ads/frame.png"})");
+    LocaleManager::getInstance()->setLanguage(10);
+    ASSERT_EQ(LocaleManager::getInstance()->getLanguage(), 10);
+    server_.setReply("/ad/top/banner.php", {200, "{}"});
+    Game::getInstance()->createCrossPromotionAd();
+    Jvm::drainUntil([&] { return requestCount() > 0 && engine::HttpClient::getInstance().inFlight() == 0; });
+    ASSERT_EQ(requestCount(), 1u);
+    EXPECT_EQ(server_.requests()[0].path, "/ad/top/banner.php");
+    EXPECT_EQ(server_.requests()[0].query, "os=android&pn=com.halvorngames.zandoria&cat=4&l=ja");
+}
