@@ -87,6 +87,37 @@ const std::vector<GameManager::IntKey>& GameManager::countKeys() {
     return keys;
 }
 
+// Owns the managers of one build; deleting it releases them.
+struct GameManager::ManagerSet {
+    AchievementManager* achievementManager = nullptr;
+    BookManager* bookManager = nullptr;
+    DiaryManager* diaryManager = nullptr;
+    ItemManager* itemManager = nullptr;
+    MissionManager* missionManager = nullptr;
+    PhotoMissionManager* photoMissionManager = nullptr;
+    PremiumShopManager* premiumShopManager = nullptr;
+    ProductManager* productManager = nullptr;
+    ShopBranchManager* shopBranchManager = nullptr;
+    ShopDesignManager* shopDesignManager = nullptr;
+    ToolManager* toolManager = nullptr;
+    TownVoiceManager* townVoiceManager = nullptr;
+
+    ~ManagerSet() {
+        delete achievementManager;
+        delete bookManager;
+        delete diaryManager;
+        delete itemManager;
+        delete missionManager;
+        delete photoMissionManager;
+        delete premiumShopManager;
+        delete productManager;
+        delete shopBranchManager;
+        delete shopDesignManager;
+        delete toolManager;
+        delete townVoiceManager;
+    }
+};
+
 GameManager::GameManager(UIManager* ui) : uiManager(ui) { resetData(); }
 
 GameManager::~GameManager() {
@@ -100,19 +131,12 @@ GameManager::~GameManager() {
     releaseManagers();
 }
 
-void GameManager::releaseManagers() {
-    delete achievementManager;
-    delete bookManager;
-    delete diaryManager;
-    delete itemManager;
-    delete missionManager;
-    delete photoMissionManager;
-    delete premiumShopManager;
-    delete productManager;
-    delete shopBranchManager;
-    delete shopDesignManager;
-    delete toolManager;
-    delete townVoiceManager;
+void GameManager::releaseManagers() { delete takeManagers(); }
+
+GameManager::ManagerSet* GameManager::takeManagers() {
+    auto* set = new ManagerSet{achievementManager, bookManager,      diaryManager,       itemManager,
+                               missionManager,     photoMissionManager, premiumShopManager, productManager,
+                               shopBranchManager,  shopDesignManager, toolManager,        townVoiceManager};
     achievementManager = nullptr;
     bookManager = nullptr;
     diaryManager = nullptr;
@@ -125,7 +149,10 @@ void GameManager::releaseManagers() {
     shopDesignManager = nullptr;
     toolManager = nullptr;
     townVoiceManager = nullptr;
+    return set;
 }
+
+void GameManager::releaseRetiredManagers() { retiredManagers_.clear(); }
 
 void GameManager::resetData() {
     saveDataKeyList_.clear();
@@ -397,6 +424,8 @@ void GameManager::saveData() {
 
 bool GameManager::reloadData() {
     saveData();
+    // Open pages may still hold the current managers: they retire instead of being deleted.
+    retiredManagers_.emplace_back(takeManagers());
     isInitialized_ = false;
     if (!init()) {
         return false;

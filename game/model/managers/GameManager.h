@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -68,7 +69,12 @@ public:
     // then KEY_LAST_SAVE_TIME. Before that it writes nothing and keeps the queue.
     void saveData();
     // Saves, then builds every manager again (texts in the current language) from the store.
+    // The replaced managers stay alive, unchanged, for the pages that still point at them,
+    // until releaseRetiredManagers (or the game manager's end).
     bool reloadData();
+    // Releases the managers that reloadData replaced; call once no page or scene refers to
+    // them any more (a scene change).
+    void releaseRetiredManagers();
 
     // Adds coins (a result below 0 becomes 0); a gain also raises the lifetime total. The
     // header shows the change; KEY_COIN and KEY_COIN_TOTAL are queued.
@@ -264,7 +270,11 @@ private:
     // The thirteen stored counts, in the order they are read.
     static const std::vector<IntKey>& countKeys();
 
+    // The twelve managers of one build, released together.
+    struct ManagerSet;
     void releaseManagers();
+    // Hands the current managers over to a new set and clears the members.
+    ManagerSet* takeManagers();
     void linkManagers();
     void deriveFromTools();
     void writeQueuedValue(const std::string& key);
@@ -301,6 +311,7 @@ private:
     bool isInitialized_ = false;
     std::string loadError_;
     std::vector<std::string> saveDataKeyList_;
+    std::vector<std::unique_ptr<ManagerSet>> retiredManagers_;
 
     int coin_ = 2000;
     int coinTotal_ = 0;

@@ -301,3 +301,18 @@ TEST_F(ProductionRewardsTest, AdBreakWithAReadyInterstitial) {
     EXPECT_TRUE(Jvm::drainUntil([] { return Jvm::countCalls("showAnyThinkInterstitial") == 1; }));
     settleJava();
 }
+
+// A language change rebuilds the managers; the replaced ones stay readable, unchanged, for the
+// pages that still point at them until they are released.
+TEST_F(ProductionRewardsTest, ReplacedManagersOutliveTheReload) {
+    start();
+    game->productManager->develop(3);
+    ProductManager* old = game->productManager;
+    ASSERT_TRUE(game->reloadData());
+    EXPECT_NE(game->productManager, old);
+    EXPECT_TRUE(old->getProduct(3)->hasCooked());
+    EXPECT_TRUE(game->productManager->getProduct(3)->hasCooked());  // saved before the rebuild
+    game->releaseRetiredManagers();
+    ASSERT_TRUE(game->reloadData());
+    EXPECT_EQ(game->productManager->getFinishedRecipeCount(), 1);
+}
