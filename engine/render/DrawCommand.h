@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "engine/base/AffineTransform.h"
 #include "engine/base/Color.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Vec2.h"
@@ -24,6 +25,16 @@ struct QuadCommand {
     BlendFunc blend;
     // What the quad shows, for records and diagnostics (a frame name, else the texture key).
     std::string name;
+
+    // Sets the corners to `rect` (in a node's space, corners x0 <= x1 and y0 <= y1 unless
+    // mirrored) mapped to world space by `toWorld`.
+    void setRect(const AffineTransform& toWorld, float x0, float y0, float x1, float y1) {
+        corners = {toWorld.apply(Vec2(x0, y0)), toWorld.apply(Vec2(x1, y0)), toWorld.apply(Vec2(x0, y1)),
+                   toWorld.apply(Vec2(x1, y1))};
+    }
+    void setRect(const AffineTransform& toWorld, const Rect& rect) {
+        setRect(toWorld, rect.getMinX(), rect.getMinY(), rect.getMaxX(), rect.getMaxY());
+    }
 };
 
 // What the null backend keeps of each draw: enough to assert on a scene without pixels.

@@ -471,8 +471,7 @@ void Label::renderCharMap(Renderer* renderer, const AffineTransform& nodeToWorld
         // Without the atlas there are no cells to pick; the placeholder covers the whole text.
         const Size& cs = getContentSize();
         q.texRect = Rect(Vec2(), t->getContentSize());
-        q.corners = {nodeToWorld.apply(Vec2(0, 0)), nodeToWorld.apply(Vec2(cs.width, 0)),
-                     nodeToWorld.apply(Vec2(0, cs.height)), nodeToWorld.apply(Vec2(cs.width, cs.height))};
+        q.setRect(nodeToWorld, Rect(Vec2(), cs));
         renderer->drawQuad(q);
         return;
     }
@@ -484,8 +483,7 @@ void Label::renderCharMap(Renderer* renderer, const AffineTransform& nodeToWorld
         if (cy + h > static_cast<float>(t->getPixelsHigh())) continue;
         float x = static_cast<float>(i) * w;
         q.texRect = Rect(cx, cy, w, h);
-        q.corners = {nodeToWorld.apply(Vec2(x, 0)), nodeToWorld.apply(Vec2(x + w, 0)), nodeToWorld.apply(Vec2(x, h)),
-                     nodeToWorld.apply(Vec2(x + w, h))};
+        q.setRect(nodeToWorld, x, 0, x + w, h);
         renderer->drawQuad(q);
     }
 }
@@ -508,8 +506,7 @@ void Label::draw(Renderer* renderer, const AffineTransform& nodeToWorld) {
     q.name = "label:" + text_;
     float w = static_cast<float>(t->getPixelsWide()), h = static_cast<float>(t->getPixelsHigh());
     float y0 = cs.height - h;
-    q.corners = {nodeToWorld.apply(Vec2(0, y0)), nodeToWorld.apply(Vec2(w, y0)), nodeToWorld.apply(Vec2(0, cs.height)),
-                 nodeToWorld.apply(Vec2(w, cs.height))};
+    q.setRect(nodeToWorld, 0, y0, w, cs.height);
     renderer->drawQuad(q);
 }
 

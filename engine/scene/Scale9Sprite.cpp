@@ -77,8 +77,7 @@ void Scale9Sprite::draw(Renderer* renderer, const AffineTransform& nodeToWorld) 
                 // Turned clockwise in the sheet: image rows become region columns from the right.
                 q.texRect = Rect(fr.origin.x + (o.height - sy1), fr.origin.y + sx0, sx1 - sx0, sy1 - sy0);
             }
-            q.corners = {nodeToWorld.apply(Vec2(dx0, dyBottom)), nodeToWorld.apply(Vec2(dx1, dyBottom)),
-                         nodeToWorld.apply(Vec2(dx0, dyTop)), nodeToWorld.apply(Vec2(dx1, dyTop))};
+            q.setRect(nodeToWorld, dx0, dyBottom, dx1, dyTop);
             renderer->drawQuad(q);
         }
 }

@@ -113,8 +113,7 @@ QuadCommand Sprite::frameQuad(const SpriteFrame& frame, const Rect& box, const A
         y1 = a;
     }
     Vec2 o = box.origin;
-    q.corners = {nodeToWorld.apply(o + Vec2(x0, y0)), nodeToWorld.apply(o + Vec2(x1, y0)),
-                 nodeToWorld.apply(o + Vec2(x0, y1)), nodeToWorld.apply(o + Vec2(x1, y1))};
+    q.setRect(nodeToWorld, o.x + x0, o.y + y0, o.x + x1, o.y + y1);
     return q;
 }
 

@@ -81,8 +81,7 @@ void Layout::draw(Renderer* renderer, const AffineTransform& nodeToWorld) {
     QuadCommand q;
     q.color = Color4B(bgColor_, static_cast<uint8_t>(bgOpacity_ * getDisplayedOpacity() / 255));
     q.name = "layout-background";
-    q.corners = {nodeToWorld.apply(Vec2(0, 0)), nodeToWorld.apply(Vec2(cs.width, 0)),
-                 nodeToWorld.apply(Vec2(0, cs.height)), nodeToWorld.apply(Vec2(cs.width, cs.height))};
+    q.setRect(nodeToWorld, Rect(Vec2(), cs));
     renderer->drawQuad(q);
 }
 

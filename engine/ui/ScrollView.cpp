@@ -341,8 +341,7 @@ void ScrollView::visit(Renderer* renderer, const AffineTransform& parentToWorld)
         QuadCommand q;
         q.color = Color4B(barColor_, static_cast<uint8_t>(barOpacity_ * getDisplayedOpacity() / 255));
         q.name = "scrollbar";
-        q.corners = {world.apply(bar.origin), world.apply(Vec2(bar.getMaxX(), bar.getMinY())),
-                     world.apply(Vec2(bar.getMinX(), bar.getMaxY())), world.apply(Vec2(bar.getMaxX(), bar.getMaxY()))};
+        q.setRect(world, bar);
         renderer->drawQuad(q);
     }
 }

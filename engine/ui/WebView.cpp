@@ -52,8 +52,7 @@ void WebView::draw(Renderer* renderer, const AffineTransform& nodeToWorld) {
     QuadCommand q;
     q.color = Color4B(235, 235, 235, getDisplayedOpacity());
     q.name = "webview:" + url_;
-    q.corners = {nodeToWorld.apply(Vec2(0, 0)), nodeToWorld.apply(Vec2(cs.width, 0)),
-                 nodeToWorld.apply(Vec2(0, cs.height)), nodeToWorld.apply(Vec2(cs.width, cs.height))};
+    q.setRect(nodeToWorld, Rect(Vec2(), cs));
     renderer->drawQuad(q);
 }
 
