@@ -87,37 +87,6 @@ const std::vector<GameManager::IntKey>& GameManager::countKeys() {
     return keys;
 }
 
-// Owns the managers of one build; deleting it releases them.
-struct GameManager::ManagerSet {
-    AchievementManager* achievementManager = nullptr;
-    BookManager* bookManager = nullptr;
-    DiaryManager* diaryManager = nullptr;
-    ItemManager* itemManager = nullptr;
-    MissionManager* missionManager = nullptr;
-    PhotoMissionManager* photoMissionManager = nullptr;
-    PremiumShopManager* premiumShopManager = nullptr;
-    ProductManager* productManager = nullptr;
-    ShopBranchManager* shopBranchManager = nullptr;
-    ShopDesignManager* shopDesignManager = nullptr;
-    ToolManager* toolManager = nullptr;
-    TownVoiceManager* townVoiceManager = nullptr;
-
-    ~ManagerSet() {
-        delete achievementManager;
-        delete bookManager;
-        delete diaryManager;
-        delete itemManager;
-        delete missionManager;
-        delete photoMissionManager;
-        delete premiumShopManager;
-        delete productManager;
-        delete shopBranchManager;
-        delete shopDesignManager;
-        delete toolManager;
-        delete townVoiceManager;
-    }
-};
-
 GameManager::GameManager(UIManager* ui) : uiManager(ui) { resetData(); }
 
 GameManager::~GameManager() {
@@ -131,24 +100,27 @@ GameManager::~GameManager() {
     releaseManagers();
 }
 
-void GameManager::releaseManagers() { delete takeManagers(); }
+void GameManager::releaseManagers() { takeManagers(); }
 
-GameManager::ManagerSet* GameManager::takeManagers() {
-    auto* set = new ManagerSet{achievementManager, bookManager,      diaryManager,       itemManager,
-                               missionManager,     photoMissionManager, premiumShopManager, productManager,
-                               shopBranchManager,  shopDesignManager, toolManager,        townVoiceManager};
-    achievementManager = nullptr;
-    bookManager = nullptr;
-    diaryManager = nullptr;
-    itemManager = nullptr;
-    missionManager = nullptr;
-    photoMissionManager = nullptr;
-    premiumShopManager = nullptr;
-    productManager = nullptr;
-    shopBranchManager = nullptr;
-    shopDesignManager = nullptr;
-    toolManager = nullptr;
-    townVoiceManager = nullptr;
+GameManager::ManagerSet GameManager::takeManagers() {
+    ManagerSet set;
+    // Each pointer keeps its own type for the delete.
+    auto hold = [&set](auto*& manager) {
+        set.emplace_back(manager);
+        manager = nullptr;
+    };
+    hold(achievementManager);
+    hold(bookManager);
+    hold(diaryManager);
+    hold(itemManager);
+    hold(missionManager);
+    hold(photoMissionManager);
+    hold(premiumShopManager);
+    hold(productManager);
+    hold(shopBranchManager);
+    hold(shopDesignManager);
+    hold(toolManager);
+    hold(townVoiceManager);
     return set;
 }
 
@@ -425,7 +397,7 @@ void GameManager::saveData() {
 bool GameManager::reloadData() {
     saveData();
     // Open pages may still hold the current managers: they retire instead of being deleted.
-    retiredManagers_.emplace_back(takeManagers());
+    retiredManagers_.push_back(takeManagers());
     isInitialized_ = false;
     if (!init()) {
         return false;

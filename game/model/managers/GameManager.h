@@ -270,11 +270,11 @@ private:
     // The thirteen stored counts, in the order they are read.
     static const std::vector<IntKey>& countKeys();
 
-    // The twelve managers of one build, released together.
-    struct ManagerSet;
+    // The twelve managers of one build, released together when the set goes.
+    using ManagerSet = std::vector<std::shared_ptr<void>>;
     void releaseManagers();
-    // Hands the current managers over to a new set and clears the members.
-    ManagerSet* takeManagers();
+    // Hands the current managers over to a set and clears the members.
+    ManagerSet takeManagers();
     void linkManagers();
     void deriveFromTools();
     void writeQueuedValue(const std::string& key);
@@ -311,7 +311,7 @@ private:
     bool isInitialized_ = false;
     std::string loadError_;
     std::vector<std::string> saveDataKeyList_;
-    std::vector<std::unique_ptr<ManagerSet>> retiredManagers_;
+    std::vector<ManagerSet> retiredManagers_;
 
     int coin_ = 2000;
     int coinTotal_ = 0;
