@@ -20,6 +20,10 @@
 
 using Jvm = testsupport::JvmTestEnvironment;
 
+namespace {
+const int DEBT_COINS = GameManager::DEBT_TOTAL;
+}  // namespace
+
 class ProductionRewardsTest : public EconomyTest {
 protected:
     void TearDown() override {
@@ -315,4 +319,69 @@ TEST_F(ProductionRewardsTest, ReplacedManagersOutliveTheReload) {
     game->releaseRetiredManagers();
     ASSERT_TRUE(game->reloadData());
     EXPECT_EQ(game->productManager->getFinishedRecipeCount(), 1);
+}
+
+// A clock set back gives no daily bonus even on a new date; once it has passed the last bonus
+// the day counts.
+TEST_F(ProductionRewardsTest, DailyBonusWaitsForAClockSetBack) {
+    data().saveData("KEY_LAST_LOGIN_DATE", std::string("2000/01/01"), true);
+    data().saveData("KEY_LAST_LOGIN_TIME", std::to_string(T0 + 1000), true);
+    start();
+    game->processDailyBonus();
+    EXPECT_EQ(game->getLoginDayCount(), 0);
+    EXPECT_EQ(game->getStampCount(), 0);
+    EXPECT_EQ(ui->getDailyBonusShownCount(), 0);
+    setClock(T0 + 2000);
+    game->processDailyBonus();
+    EXPECT_EQ(game->getLoginDayCount(), 1);
+    EXPECT_EQ(game->getStampCount(), 12);
+    EXPECT_EQ(game->getLastLoginTime(), T0 + 2000);
+    EXPECT_TRUE(ui->isFooterRewardCoinIconVisible(GameConstant::TOP_MENU_TYPE_OFFICE));
+}
+
+// After the HUD exists: the branch name, the one-time achievement catch-up and the office
+// badges follow the stored state.
+TEST_F(ProductionRewardsTest, AfterTheHudCatchesUpAchievementsAndBadges) {
+    start();
+    for (int id = 412; id < 432; ++id) game->productManager->develop(id);  // 20 of method 3
+    for (int id = 1; id <= 35; ++id) game->shopDesignManager->buy(id);
+    game->addCoin(DEBT_COINS);
+    ASSERT_TRUE(game->addDebtRepayCoin(DEBT_COINS));
+    ASSERT_TRUE(game->buyShopBranch(1));
+    game->setSelectedShopBranch(1);
+    restart();
+    ui->setFooterNewIconVisible(GameConstant::TOP_MENU_TYPE_OFFICE, false);
+    game->initAfterUI();
+    EXPECT_EQ(ui->getBranchName(), game->shopBranchManager->getSelectedBranchName());
+    EXPECT_TRUE(unlocked(32));
+    EXPECT_TRUE(unlocked(27));
+    EXPECT_TRUE(ui->isFooterNewIconVisible(GameConstant::TOP_MENU_TYPE_OFFICE));  // debt paid, message unread
+    EXPECT_TRUE(ui->isFooterRewardCoinIconVisible(GameConstant::TOP_MENU_TYPE_OFFICE));
+    EXPECT_TRUE(data().loadData("KEY_IS_UPDATED_ACHIEVEMENT", false, true));
+
+    // The catch-up runs once; a read debt message shows no badge.
+    game->setTutorialMsgHasRead(GameConstant::TUTORIAL_MSG_INDEX_25);
+    game->receiveShareProductReward();
+    restart();
+    game->initAfterUI();
+    EXPECT_FALSE(ui->isFooterNewIconVisible(GameConstant::TOP_MENU_TYPE_OFFICE));
+    EXPECT_FALSE(ui->isFooterRewardCoinIconVisible(GameConstant::TOP_MENU_TYPE_OFFICE));
+}
+
+// The recipe buttons of a mission and a town request list the products they ask for.
+TEST_F(ProductionRewardsTest, ProductsOfAMissionAndARequest) {
+    builder.setRow("MISSION_DATA", 1, "[1,0,[1],[[0,57,2],[6,0,1,30,10],[9,1,1]],[]]");
+    builder.setRow("TOWN_REQUEST_DATA", 4, "[4,[0],0,0,100,[0,0],[[12,1],[5,2]]]");
+    builder.setRow("TOWN_REQUEST_DATA", 5, "[5,[0],0,0,100,[1,3],[30,7,900]]");
+    start();
+    auto ids = [](const std::vector<Product*>& products) {
+        std::vector<int> list;
+        for (Product* p : products) list.push_back(p->getProductData()->getIndex());
+        return list;
+    };
+    EXPECT_EQ(ids(game->getProductListByMission(1)), (std::vector<int>{10, 30, 57}));  // id order, unknown kind marks none
+    EXPECT_TRUE(game->getProductListByMission(999).empty());
+    EXPECT_EQ(ids(game->getProductListByTownRequest(4)), (std::vector<int>{12, 5}));  // the request's order
+    EXPECT_EQ(ids(game->getProductListByTownRequest(5)), (std::vector<int>{30, 7, 900}));
+    EXPECT_TRUE(game->getProductListByTownRequest(70).empty());
 }
