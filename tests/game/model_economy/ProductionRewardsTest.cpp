@@ -5,16 +5,19 @@
 
 #include "EconomyFixture.h"
 #include "ads/AdsManager.h"
+#include "app/Game.h"
 #include "engine/base/MainThreadQueue.h"
 #include "model/data/ProductData.h"
 #include "model/managers/AchievementManager.h"
 #include "model/managers/ItemManager.h"
 #include "model/managers/MissionManager.h"
+#include "model/managers/PremiumShopManager.h"
 #include "model/managers/ProductManager.h"
 #include "model/managers/ShopBranchManager.h"
 #include "model/managers/ShopDesignManager.h"
 #include "model/objects/Achievement.h"
 #include "model/objects/Item.h"
+#include "model/objects/PremiumEvent.h"
 #include "model/objects/Product.h"
 #include "model/objects/ShopDesign.h"
 
@@ -384,4 +387,51 @@ TEST_F(ProductionRewardsTest, ProductsOfAMissionAndARequest) {
     EXPECT_EQ(ids(game->getProductListByTownRequest(4)), (std::vector<int>{12, 5}));  // the request's order
     EXPECT_EQ(ids(game->getProductListByTownRequest(5)), (std::vector<int>{30, 7, 900}));
     EXPECT_TRUE(game->getProductListByTownRequest(70).empty());
+}
+
+// With a premium event open, each sale may draw a ticket: selling everything returns the tickets
+// the sales drew and pays the stock's price in one step; the tickets buy the event's rewards.
+TEST_F(ProductionRewardsTest, PremiumTicketsFromSalesAndTheirRewards) {
+    auto date = [](int offsetDays) {  // the event's form of a local date
+        std::string text = Game::getDateTxt(offsetDays);
+        text.erase(std::remove(text.begin(), text.end(), '/'), text.end());
+        return text;
+    };
+    growingItems();
+    builder.setRow("PREMIUM_SHOP_DATA", 1,
+                   "[[1,\"" + date(-1) + "\",\"" + date(1) + "\"],[0,10,1,[[0,0,500]]],"
+                   "[0,2,1,[[1,0,2],[2,0,3,4],[3,12,0]]]]");
+    start();
+    PremiumEvent* event = game->premiumShopManager->getAvailablePremiumEvent();
+    ASSERT_NE(event, nullptr);
+    event->setIsShownNoticeDialog(true);  // tickets come once the player has seen the event
+    event->setIsShownHelpDialog(true);
+    int hookTickets = 0;
+    int hookSales = 0;
+    game->setSellProductCallback([&](int, int, bool ticket) {
+        ++hookSales;
+        hookTickets += ticket ? 1 : 0;
+    });
+    for (int i = 0; i < 40; ++i) game->shopBranchManager->addProduct(1 + i);
+    int posts = 0;
+    game->postLeaderboardScoreHook = [&posts](const std::string&, long) { ++posts; };
+    int tickets = game->receiveMoiveRewardSellAll();
+    EXPECT_EQ(hookSales, 40);
+    EXPECT_EQ(tickets, hookTickets);
+    EXPECT_EQ(event->getPremiumTicket(), tickets);
+    EXPECT_EQ(game->getCoin(), 2000 + 40 * 100);
+    EXPECT_EQ(posts, 1);
+    EXPECT_EQ(game->shopBranchManager->getTotalInShockProductCount(), 0);
+    EXPECT_FLOAT_EQ(game->getRemainMovieRewardSellAllTime(), 1800.f);
+
+    game->premiumShopManager->addTicket(1, 12, -1);
+    game->buyPremiumItem(1, 1);
+    EXPECT_EQ(game->getCoin(), 6000 + 500);
+    std::vector<GameManager::RewardItem> items = game->buyPremiumItem(1, 2);
+    EXPECT_EQ(game->getStampCardCount(), 2);
+    ASSERT_EQ(items.size(), 4u);
+    for (const auto& pair : items) EXPECT_EQ(pair.second, 3);
+    EXPECT_TRUE(game->shopDesignManager->getShopDesign(12)->hasBought());
+    std::deque<GameConstant::NoticeType> notices = ui->getNoticeQueue();
+    EXPECT_NE(std::find(notices.begin(), notices.end(), GameConstant::NOTICE_TYPE_SHOP_DESIGN_ADDED), notices.end());
 }
