@@ -10,9 +10,15 @@ cmake --preset debug >/dev/null
 cmake --build --preset debug -j "$jobs"
 ctest --preset debug -j "$jobs"
 
-# The tests of code that other threads call into run again under ThreadSanitizer.
-if [ "${GAME_SKIP_TSAN:-0}" != "1" ]; then
+# Every test again under AddressSanitizer and UndefinedBehaviorSanitizer (memory faults and
+# undefined behaviour stop the test), then the tests of code that other threads call into under
+# ThreadSanitizer. GAME_QUICK_TEST=1 skips both.
+if [ "${GAME_QUICK_TEST:-0}" != "1" ]; then
+  cmake --preset asan >/dev/null
+  cmake --build --preset asan -j "$jobs"
+  ctest --preset asan -j "$jobs"
+
   cmake --preset tsan >/dev/null
   cmake --build --preset tsan -j "$jobs"
-  TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" ctest --preset tsan -j "$jobs" -L tsan
+  ctest --preset tsan -j "$jobs" -L tsan
 fi
