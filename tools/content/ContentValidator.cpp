@@ -290,6 +290,31 @@ void ContentValidator::checkReferences() {
         if (!ok) fail(where + ": bad type, target or level");
         if (row[4].GetInt() < 0 || row[5].GetInt() < 0 || row[5].GetInt() > row[4].GetInt()) fail(where + ": bad price or sale price");
     }
+    // Conditions that wait on each other in a ring are never met: the tools and books in it are
+    // never offered.
+    auto unreachable = [](const std::map<int, std::vector<int>>& needs) {
+        std::set<int> done;
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (const auto& [id, list] : needs)
+                if (!done.count(id) && std::all_of(list.begin(), list.end(), [&done](int n) { return done.count(n) > 0; }))
+                    grew = done.insert(id).second;
+        }
+        std::vector<int> left;
+        for (const auto& entry : needs)
+            if (!done.count(entry.first)) left.push_back(entry.first);
+        return left;
+    };
+    std::map<int, std::vector<int>> toolNeeds, bookNeeds;
+    for (const auto& row : table("TOOL_DATA").GetArray())
+        toolNeeds[row[0].GetInt()] = row[2].GetInt() == -1 ? std::vector<int>{} : std::vector<int>{row[2].GetInt()};
+    for (const auto& row : table("BOOK_DATA").GetArray()) {
+        auto& list = bookNeeds[row[0].GetInt()];
+        if (row[2].GetInt() == 0)
+            for (const auto& b : row[3].GetArray()) list.push_back(b.GetInt());
+    }
+    for (int id : unreachable(toolNeeds)) fail("TOOL_DATA tool " + std::to_string(id) + ": its condition tools wait on each other");
+    for (int id : unreachable(bookNeeds)) fail("BOOK_DATA book " + std::to_string(id) + ": its condition books wait on each other");
 }
 
 void ContentValidator::checkProducts() {
@@ -423,6 +448,20 @@ void ContentValidator::checkFixedIds() {
     const auto& diary55 = table("DIARY_DATA")[54];
     if (diary55[1].GetInt() != 9 || diary55[2].Empty() || diary55[2][0].GetInt() != 51)
         fail("diary entry 55 must be written by town request 51 (condition 9, value 51)");
+    // A design that is neither sold nor default is only ever granted: by the repaid debt, a
+    // mission reward or a premium exchange. One granted by none could never be owned.
+    std::set<int> granted = {9};
+    for (const auto& m : table("MISSION_DATA").GetArray())
+        for (const auto& r : m[4].GetArray())
+            if (r.Size() >= 2 && r[0].GetInt() == 5) granted.insert(r[1].GetInt());
+    for (const auto& ev : table("PREMIUM_SHOP_DATA").GetArray())
+        for (rapidjson::SizeType i = 1; ev.IsArray() && i < ev.Size(); ++i)
+            if (ev[i].IsArray() && ev[i].Size() == 4 && isListOfIntLists(ev[i][3]))
+                for (const auto& r : ev[i][3].GetArray())
+                    if (r.Size() >= 2 && r[0].GetInt() == 3) granted.insert(r[1].GetInt());
+    for (const auto& dsg : designs.GetArray())
+        if (dsg[3].GetInt() == 0 && dsg[4].GetInt() != 1 && !granted.count(dsg[0].GetInt()))
+            fail("design " + std::to_string(dsg[0].GetInt()) + " is neither sold, default nor granted by any reward");
     for (const auto& b : table("SHOP_BRANCH_DATA").GetArray()) {
         const int item = b[5].GetInt();
         if (item != -1 && items[item - 1][9].GetInt() != 1) fail("branch " + std::to_string(b[0].GetInt()) + " unlocks item " + std::to_string(item) + ", which is not locked");
@@ -476,7 +515,7 @@ void ContentValidator::checkTown() {
     // The voice pick must find a candidate in every state: before the first mission (every
     // mission voice), during a mission's period (remarks that always qualify) and after it
     // (a mission voice of another mission).
-    std::set<int> missionVoices;
+    std::set<int> missionVoices, remarks;
     int alwaysRemarks = 0;
     for (const auto& v : table("TOWN_VOICE_DATA").GetArray()) {
         const std::string where = "TOWN_VOICE_DATA voice " + std::to_string(v[0].GetInt());
@@ -488,12 +527,30 @@ void ContentValidator::checkTown() {
         } else if (mission != -1) {
             fail(where + ": only mission voices start a mission");
         }
+        // The town takes a request voice's id for the request's id, so request voices live with
+        // their requests in TOWN_REQUEST_INFORM and never in this table.
+        if (type == 3) fail(where + ": a request voice belongs to its request, not to TOWN_VOICE_DATA");
         if (!inRange(cond, -1, 4)) fail(where + ": condition type out of range");
         if (inRange(cond, 0, 4) && cond != 1 && v[5].Size() != 1) fail(where + ": its condition needs exactly one value");
+        const int conditionLimits[] = {-1, 154, -1, 35, 5};
+        if (inRange(cond, 0, 4))
+            for (const auto& c : v[5].GetArray()) {
+                const bool ok = conditionLimits[cond] == -1 ? c.GetInt() >= 0 : inRange(c.GetInt(), 1, conditionLimits[cond]);
+                if (!ok) fail(where + ": condition value " + std::to_string(c.GetInt()) + " out of range");
+            }
+        if (cond == 0 && !inRange(v[4].GetInt(), 1, 3)) fail(where + ": a shop-level condition needs a level 1-3");
         if (type != 1 && type != 3 && cond == -1) ++alwaysRemarks;
+        if (type != 1 && type != 3) remarks.insert(v[0].GetInt());
     }
     if (missionVoices.size() < 2) fail("the town needs mission voices of at least two missions");
     if (alwaysRemarks == 0) fail("the town needs a remark without a condition for the mission period");
+    // Diary entries of town events are written only by a voice that can be spoken.
+    for (const auto& e : table("DIARY_DATA").GetArray()) {
+        const int type = e[1].GetInt(), value = e[2].Empty() ? 0 : e[2][0].GetInt();
+        const std::string where = "DIARY_DATA entry " + std::to_string(e[0].GetInt());
+        if (type == 4 && !missionVoices.count(value)) fail(where + ": no voice starts town mission " + std::to_string(value));
+        if (type == 10 && !remarks.count(value)) fail(where + ": voice " + std::to_string(value) + " is not a plain remark");
+    }
 }
 
 void ContentValidator::checkEconomy() {
