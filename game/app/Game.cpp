@@ -263,11 +263,18 @@ void Game::releaseRetired(const void* token) {
 }
 
 void Game::update(float dt) {
+    // The managers a language change replaced go once a scene change has been completed: the
+    // scene (and its pages) that pointed at them is gone by the frame after the new one entered.
+    if (releaseRetiredManagersPending_ && gameManager_) {
+        releaseRetiredManagersPending_ = false;
+        gameManager_->releaseRetiredManagers();
+    }
     if (gameManager_) gameManager_->update(dt);
     if (uiManager_) uiManager_->update(dt);
 }
 
 void Game::setCurrentScene(engine::Node* scene) {
+    if (scene) releaseRetiredManagersPending_ = true;
     if (uiManager_) uiManager_->setParentNode(scene);
     if (gameManager_) {
         gameManager_->setSellProductCallback(nullptr);
@@ -294,6 +301,7 @@ void Game::resetForTest() {
     isUIReady = false;
     isShowingRewardAd = false;
     cheat_ = debug_ = isProcessing_ = false;
+    releaseRetiredManagersPending_ = false;
     commonListener_ = nullptr;
     gameCenterListener_ = nullptr;
     socialShareListener_ = nullptr;

@@ -227,6 +227,7 @@ private:
     bool cheat_ = false;
     bool debug_ = false;
     bool isProcessing_ = false;
+    bool releaseRetiredManagersPending_ = false;
     CommonListener* commonListener_ = nullptr;
     GameCenterListener* gameCenterListener_ = nullptr;
     SocialShareListener* socialShareListener_ = nullptr;

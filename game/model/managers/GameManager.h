@@ -75,6 +75,8 @@ public:
     // Releases the managers that reloadData replaced; call once no page or scene refers to
     // them any more (a scene change).
     void releaseRetiredManagers();
+    // How many replaced manager sets are still kept alive.
+    size_t getRetiredManagerSetCount() const { return retiredManagers_.size(); }
 
     // Adds coins (a result below 0 becomes 0); a gain also raises the lifetime total. The
     // header shows the change; KEY_COIN and KEY_COIN_TOTAL are queued.

@@ -6,6 +6,7 @@
 #include "platform/CommonFunction.h"
 #include "scenes/CommercialScene.h"
 #include "scenes/SplashScene.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 
 using testsupport::JvmTestEnvironment;
@@ -120,4 +121,23 @@ TEST_F(LifecycleTest, TheFifthCountedReturnShowsOneAdBreak) {
     EXPECT_FALSE(gm->isShowingCommercial);
     EXPECT_TRUE(dynamic_cast<SplashScene*>(director->getRunningScene()));
     EXPECT_EQ(director->getSceneStack().size(), 1u);
+}
+
+// A language change keeps the replaced managers for the pages still open; the frame after the
+// next scene has entered releases them, so repeated changes do not pile up master data.
+TEST_F(LifecycleTest, ManagersReplacedByALanguageChangeGoAfterTheNextSceneChange) {
+    launchToUi();
+    GameManager* gm = Game::getInstance()->getGameManager();
+    ASSERT_NE(gm, nullptr);
+    ASSERT_TRUE(gm->reloadData());
+    ASSERT_TRUE(gm->reloadData());
+    EXPECT_EQ(gm->getRetiredManagerSetCount(), 2u);
+    Game::getInstance()->update(1.0f / 60);
+    EXPECT_EQ(gm->getRetiredManagerSetCount(), 2u) << "released before any scene change";
+
+    engine::Scene* next = engine::Scene::create();
+    Game::getInstance()->setCurrentScene(next);
+    Game::getInstance()->update(1.0f / 60);
+    EXPECT_EQ(gm->getRetiredManagerSetCount(), 0u);
+    Game::getInstance()->setCurrentScene(nullptr);
 }
