@@ -101,7 +101,7 @@ TEST(Base64, EncodeAndDecode) {
     struct Case {
         std::string plain, text;
     } cases[] = {{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="},
-                 {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}, {"devuser:devpass8", "ZGV2dXNlcjpkZXZwYXNzOA=="}};
+                 {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}, {"alice:opensesame", "YWxpY2U6b3BlbnNlc2FtZQ=="}};
     for (const Case& c : cases) {
         EXPECT_EQ(Base64::encode(c.plain), c.text);
         std::string out;
