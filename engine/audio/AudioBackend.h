@@ -35,8 +35,13 @@ public:
     virtual void resume(int voice) = 0;
     virtual void setVolume(int voice, float volume) = 0;
 
-    // Plays the voice again from its beginning, keeping its pause state; false when it cannot.
-    virtual bool rewind(int voice) = 0;
+    // Plays the voice on from `seconds` after its beginning, keeping its pause state; a looping
+    // voice starts its next round from the beginning. False when it cannot (unknown voice, a
+    // time past the end).
+    virtual bool seek(int voice, float seconds) = 0;
+
+    // Length in seconds of a loaded file; a negative value when it is not known.
+    virtual float duration(const std::string& fullPath) const = 0;
 
 protected:
     void reportVoiceEnded(int voice) {

@@ -177,11 +177,18 @@ bool AudioEngine::isLoop(int audioId) const {
 bool AudioEngine::setCurrentTime(int audioId, float seconds) {
     Sound* sound = find(audioId);
     if (!sound) return false;
-    if (seconds != 0.0f) {
-        logOnce("Audio.seek", kTag, "seeking is supported only to the start of a sound");
+    if (!std::isfinite(seconds) || seconds < 0.0f) {
+        log(kTag, "cannot move %s to %g s", sound->file.c_str(), static_cast<double>(seconds));
         return false;
     }
-    return backend_->rewind(sound->voice);
+    return backend_->seek(sound->voice, seconds);
+}
+
+float AudioEngine::getDuration(int audioId) const {
+    const Sound* sound = find(audioId);
+    if (!sound) return TIME_UNKNOWN;
+    float length = backend_->duration(sound->fullPath);
+    return length >= 0.0f ? length : TIME_UNKNOWN;
 }
 
 AudioEngine::AudioState AudioEngine::getState(int audioId) const {

@@ -55,8 +55,15 @@ public:
     // Whether a live sound loops (false for an unknown id).
     bool isLoop(int audioId) const;
 
-    // Moves a live sound to `seconds`; only 0 (start again) is supported. False otherwise.
+    // Moves a live sound to `seconds` after its beginning, keeping it paused or playing; a
+    // looping sound starts its next round from the beginning. False for an unknown id, a
+    // negative time or one past the sound's end.
     bool setCurrentTime(int audioId, float seconds);
+
+    // Length of a live sound in seconds; TIME_UNKNOWN for an unknown id or when the backend
+    // cannot tell.
+    float getDuration(int audioId) const;
+    static constexpr float TIME_UNKNOWN = -1.0f;
 
     // Playing or Paused for a live sound, Error for an id that is not (or no longer) live.
     AudioState getState(int audioId) const;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/Utf8.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scale9Sprite.h"
 
@@ -10,16 +11,15 @@ namespace engine::ui {
 namespace {
 EditBox* g_editing = nullptr;
 
-// Splits UTF-8 text into its characters (a broken byte stands alone).
+// Splits UTF-8 text into its characters. A malformed byte is left out, so the box's text
+// stays valid UTF-8 whatever it was given.
 std::vector<std::string> characters(const std::string& s) {
     std::vector<std::string> out;
     size_t i = 0;
     while (i < s.size()) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
-        if (i + n > s.size()) n = 1;
-        out.push_back(s.substr(i, n));
-        i += n;
+        const size_t start = i;
+        char32_t cp = 0;
+        if (Utf8::decode(s, i, cp)) out.push_back(s.substr(start, i - start));
     }
     return out;
 }
@@ -175,9 +175,9 @@ int EditBox::insertText(const std::string& text) {
     int taken = 0;
     bool wantsReturn = false;
     for (const std::string& ch : characters(text)) {
-        unsigned char lead = static_cast<unsigned char>(ch[0]);
-        uint32_t cp = lead;
-        if (ch.size() > 1) cp = 0x80;  // any non-ASCII character: text, never a digit
+        size_t at = 0;
+        char32_t cp = 0;
+        Utf8::decode(ch, at, cp);
         if ((cp == '\n' || cp == '\r') && inputMode_ != InputMode::ANY) {
             wantsReturn = true;
             break;

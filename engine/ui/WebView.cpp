@@ -11,21 +11,22 @@ WebView* WebView::create() {
     return w;
 }
 
-void WebView::start(const std::string& url) {
+void WebView::start(const std::string& url, bool cleanCachedData) {
     RefPtr<Widget> self(this);
     if (shouldStart_ && !shouldStart_(this, url)) return;
     url_ = url;
+    cleanCache_ = cleanCachedData;
     loads_.push_back(url);
     loading_ = true;
     if (autoFinish_) finishLoading();
 }
 
-void WebView::loadURL(const std::string& url) { start(url); }
+void WebView::loadURL(const std::string& url, bool cleanCachedData) { start(url, cleanCachedData); }
 
 void WebView::reload() {
     if (url_.empty()) return;
     ++reloads_;
-    start(url_);
+    start(url_, cleanCache_);
 }
 
 void WebView::evaluateJS(const std::string& script) { scripts_.push_back(script); }

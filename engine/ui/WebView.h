@@ -19,12 +19,20 @@ public:
     static WebView* create();
 
     // Asks the should-start handler (if any); when it agrees, the page starts loading.
-    void loadURL(const std::string& url);
+    // `cleanCachedData` asks for the page to be fetched afresh rather than from the cache.
+    void loadURL(const std::string& url, bool cleanCachedData = false);
     void reload();
     void evaluateJS(const std::string& script);
     void setBackgroundTransparent();
     bool isBackgroundTransparent() const { return transparent_; }
     void setScalesPageToFit(bool fit) { scalesToFit_ = fit; }
+    bool isScalesPageToFit() const { return scalesToFit_; }
+    // Whether the page springs back when scrolled past its edges (on by default).
+    void setBounces(bool bounces) { bounces_ = bounces; }
+    bool isBounces() const { return bounces_; }
+    // Whether the page may take the keyboard focus (on by default).
+    void setFocusEnabled(bool enabled) { focusEnabled_ = enabled; }
+    bool isFocusEnabled() const { return focusEnabled_; }
 
     void setOnShouldStartLoading(const ShouldStartLoading& handler) { shouldStart_ = handler; }
     void setOnDidFinishLoading(const LoadingHandler& handler) { didFinish_ = handler; }
@@ -41,6 +49,8 @@ public:
     const std::vector<std::string>& getLoadedURLs() const { return loads_; }
     const std::vector<std::string>& getEvaluatedScripts() const { return scripts_; }
     int getReloadCount() const { return reloads_; }
+    // Whether the last page started was asked to skip the cache (a reload asks as it did).
+    bool isCleanCachedData() const { return cleanCache_; }
 
     void draw(Renderer* renderer, const AffineTransform& nodeToWorld) override;
     std::string getDescription() const override { return "WebView"; }
@@ -50,7 +60,7 @@ protected:
     Widget* createCloneInstance() const override { return create(); }
 
 private:
-    void start(const std::string& url);
+    void start(const std::string& url, bool cleanCachedData);
 
     ShouldStartLoading shouldStart_;
     LoadingHandler didFinish_, didFail_;
@@ -62,6 +72,9 @@ private:
     bool autoFinish_ = false;
     bool transparent_ = false;
     bool scalesToFit_ = false;
+    bool bounces_ = true;
+    bool focusEnabled_ = true;
+    bool cleanCache_ = false;
 };
 
 }  // namespace engine::ui

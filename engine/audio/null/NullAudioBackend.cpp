@@ -26,7 +26,7 @@ int NullAudioBackend::play(const std::string& fullPath, bool loop, float volume)
     }
     if (!cache_.count(fullPath)) return -1;
     int voice = nextVoice_++;
-    voices_[voice] = Voice{voice, fullPath, loop, volume, false, 0};
+    voices_[voice] = Voice{voice, fullPath, loop, volume, false, 0, 0, 0.0f};
     return voice;
 }
 
@@ -53,12 +53,27 @@ void NullAudioBackend::setVolume(int voice, float volume) {
     if (it != voices_.end()) it->second.volume = volume;
 }
 
-bool NullAudioBackend::rewind(int voice) {
+bool NullAudioBackend::seek(int voice, float seconds) {
     std::lock_guard<std::mutex> lock(mutex_);
     auto it = voices_.find(voice);
     if (it == voices_.end()) return false;
-    ++it->second.rewinds;
+    auto length = durations_.find(it->second.fullPath);
+    if (length != durations_.end() && seconds >= length->second) return false;
+    ++it->second.seeks;
+    if (seconds == 0.0f) ++it->second.rewinds;
+    it->second.position = seconds;
     return true;
+}
+
+float NullAudioBackend::duration(const std::string& fullPath) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = durations_.find(fullPath);
+    return it == durations_.end() ? -1.0f : it->second;
+}
+
+void NullAudioBackend::setDuration(const std::string& fullPath, float seconds) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    durations_[fullPath] = seconds;
 }
 
 std::vector<NullAudioBackend::Voice> NullAudioBackend::voices() const {

@@ -21,7 +21,9 @@ public:
         bool loop = false;
         float volume = 1.0f;
         bool paused = false;
-        int rewinds = 0;
+        int rewinds = 0;        // seeks to the very start
+        int seeks = 0;          // all seeks, rewinds included
+        float position = 0.0f;  // where the last seek moved it
     };
 
     const char* name() const override { return "null"; }
@@ -33,7 +35,12 @@ public:
     void pause(int voice) override;
     void resume(int voice) override;
     void setVolume(int voice, float volume) override;
-    bool rewind(int voice) override;
+    bool seek(int voice, float seconds) override;
+    float duration(const std::string& fullPath) const override;
+
+    // Gives a file a length, as decoding it would; without one its length is unknown and any
+    // time can be sought.
+    void setDuration(const std::string& fullPath, float seconds);
 
     // Live voices, oldest first.
     std::vector<Voice> voices() const;
@@ -57,6 +64,7 @@ private:
     mutable std::mutex mutex_;
     std::set<std::string> cache_;
     std::map<int, Voice> voices_;
+    std::map<std::string, float> durations_;
     int nextVoice_ = 1;
     int refusals_ = 0;
 };

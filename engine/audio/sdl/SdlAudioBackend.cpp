@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/base/MainThreadQueue.h"
 #include "engine/io/FileUtils.h"
 
 namespace engine {
@@ -17,6 +18,17 @@ const char* kTag = "Audio";
 constexpr int kInitialChannels = 32;
 constexpr int kMaxChannels = 128;
 std::atomic<SdlAudioBackend*> gActive{nullptr};
+// Voice numbers are never reused, not even by a later backend, so a late loop restart posted
+// by one cannot reach a voice of the next.
+std::atomic<int> gNextVoice{1};
+
+// Bytes of one sample frame (all channels) of the mixer's output format; 0 before it opens.
+int frameBytes(int* frequency) {
+    int channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(frequency, &format, &channels) == 0) return 0;
+    return channels * (SDL_AUDIO_BITSIZE(format) / 8);
+}
 
 int mixVolume(float volume) {
     float v = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
@@ -52,6 +64,7 @@ SdlAudioBackend::~SdlAudioBackend() {
     Mix_ChannelFinished(nullptr);
     gActive = nullptr;
     Mix_HaltChannel(-1);
+    for (size_t i = 0; i < channels_.size(); ++i) releaseTail(static_cast<int>(i));
     for (auto& [path, chunk] : chunks_) Mix_FreeChunk(chunk);
     chunks_.clear();
     Mix_CloseAudio();
@@ -69,10 +82,48 @@ void SdlAudioBackend::onChannelFinished(int channel) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (channel < 0 || channel >= static_cast<int>(channels_.size())) return;
-        voice = channels_[channel].voice;
-        channels_[channel].voice = -1;
+        Channel& c = channels_[channel];
+        if (c.voice >= 0 && c.loop && c.tail) {
+            // The rest of a looping sound after a seek has played; its next round starts from
+            // the beginning. The mixer may not be called from here, so the main thread does it.
+            const int looping = c.voice;
+            MainThreadQueue::getInstance().post([looping] {
+                if (SdlAudioBackend* backend = gActive.load()) backend->continueLoop(looping);
+            });
+            return;
+        }
+        voice = c.voice;
+        c.voice = -1;
     }
     if (voice >= 0) reportVoiceEnded(voice);
+}
+
+void SdlAudioBackend::continueLoop(int voice) {
+    int channel = channelOf(voice);
+    if (channel < 0 || Mix_Playing(channel)) return;
+    const Mix_Chunk* whole = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        whole = channels_[channel].whole;
+    }
+    const bool paused = Mix_Paused(channel) != 0;
+    releaseTail(channel);
+    if (!whole || Mix_PlayChannel(channel, const_cast<Mix_Chunk*>(whole), -1) < 0) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        channels_[channel].voice = -1;
+        return;
+    }
+    if (paused) Mix_Pause(channel);
+}
+
+// Frees the channel's seek view, which must no longer be playing.
+void SdlAudioBackend::releaseTail(int channel) {
+    Mix_Chunk* tail = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        std::swap(tail, channels_[channel].tail);
+    }
+    if (tail) Mix_FreeChunk(tail);  // the samples belong to the cached chunk
 }
 
 int SdlAudioBackend::channelOf(int voice) const {
@@ -148,13 +199,14 @@ int SdlAudioBackend::play(const std::string& fullPath, bool loop, float volume) 
     }
     int channel = freeChannel();
     if (channel < 0) return -1;
+    releaseTail(channel);
     int voice;
     {
         // The voice is on the channel before the sound starts, so even a sound that ends at
         // once is reported.
         std::lock_guard<std::mutex> lock(mutex_);
-        voice = nextVoice_++;
-        channels_[channel] = Channel{voice, loop};
+        voice = gNextVoice++;
+        channels_[channel] = Channel{voice, loop, nullptr, chunk};
     }
     Mix_Volume(channel, mixVolume(volume));
     if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
@@ -173,6 +225,7 @@ void SdlAudioBackend::stop(int voice) {
         channels_[channel].voice = -1;  // a stop is not an end
     }
     Mix_HaltChannel(channel);
+    releaseTail(channel);
 }
 
 void SdlAudioBackend::pause(int voice) {
@@ -190,30 +243,64 @@ void SdlAudioBackend::setVolume(int voice, float volume) {
     if (channel >= 0) Mix_Volume(channel, mixVolume(volume));
 }
 
-bool SdlAudioBackend::rewind(int voice) {
+bool SdlAudioBackend::seek(int voice, float seconds) {
     int channel = channelOf(voice);
     if (channel < 0) return false;
-    Mix_Chunk* chunk = Mix_GetChunk(channel);
-    if (!chunk) return false;
-    bool paused = Mix_Paused(channel) != 0;
     Channel saved;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         saved = channels_[channel];
+    }
+    Mix_Chunk* whole = const_cast<Mix_Chunk*>(saved.whole);
+    int frequency = 0;
+    const int frame = frameBytes(&frequency);
+    if (!whole || frame <= 0) return false;
+    const double frames = std::floor(static_cast<double>(seconds) * frequency);
+    const double offset = frames * frame;
+    if (offset >= static_cast<double>(whole->alen)) return false;
+    const Uint32 start = static_cast<Uint32>(offset);
+
+    Mix_Chunk* tail = nullptr;
+    if (start > 0) {
+        tail = Mix_QuickLoad_RAW(whole->abuf + start, whole->alen - start);
+        if (!tail) return false;
+        tail->volume = whole->volume;
+    }
+    const bool paused = Mix_Paused(channel) != 0;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
         channels_[channel].voice = -1;  // the halt below is not the voice's end
     }
     Mix_HaltChannel(channel);
+    releaseTail(channel);
     {
         std::lock_guard<std::mutex> lock(mutex_);
+        saved.tail = tail;
         channels_[channel] = saved;
     }
-    if (Mix_PlayChannel(channel, chunk, saved.loop ? -1 : 0) < 0) {
+    // The rest of a looping sound plays once; continueLoop then loops the whole.
+    const int loops = saved.loop && !tail ? -1 : 0;
+    if (Mix_PlayChannel(channel, tail ? tail : whole, loops) < 0) {
         std::lock_guard<std::mutex> lock(mutex_);
         channels_[channel].voice = -1;
         return false;
     }
     if (paused) Mix_Pause(channel);
     return true;
+}
+
+float SdlAudioBackend::duration(const std::string& fullPath) const {
+    const Mix_Chunk* chunk = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto it = chunks_.find(fullPath);
+        if (it == chunks_.end()) return -1.0f;
+        chunk = it->second;
+    }
+    int frequency = 0;
+    const int frame = frameBytes(&frequency);
+    if (frame <= 0 || frequency <= 0) return -1.0f;
+    return static_cast<float>(static_cast<double>(chunk->alen) / frame / frequency);
 }
 
 }  // namespace engine

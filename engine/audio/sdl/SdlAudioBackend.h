@@ -30,7 +30,8 @@ public:
     void pause(int voice) override;
     void resume(int voice) override;
     void setVolume(int voice, float volume) override;
-    bool rewind(int voice) override;
+    bool seek(int voice, float seconds) override;
+    float duration(const std::string& fullPath) const override;
 
 private:
     SdlAudioBackend() = default;
@@ -38,10 +39,16 @@ private:
     void onChannelFinished(int channel);
     int channelOf(int voice) const;
     int freeChannel();
+    void releaseTail(int channel);
+    void continueLoop(int voice);
 
     struct Channel {
         int voice = -1;  // -1: no voice of ours
         bool loop = false;
+        // After a seek the channel plays a view of the cached chunk that starts later; it
+        // shares the chunk's samples and is freed once the channel is done with it.
+        Mix_Chunk* tail = nullptr;
+        const Mix_Chunk* whole = nullptr;  // the cached chunk the voice plays
     };
 
     // Guards the maps below, which the mixer thread reads when a channel ends. Never held
@@ -49,7 +56,6 @@ private:
     mutable std::mutex mutex_;
     std::map<std::string, Mix_Chunk*> chunks_;
     std::vector<Channel> channels_;
-    int nextVoice_ = 1;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <filesystem>
 #include <fstream>
 
@@ -158,14 +160,26 @@ TEST_F(AudioEngineTest, EndReportedByAReplacedBackendTouchesNoNewSound) {
     EXPECT_EQ(audio.getState(now), State::Playing);
 }
 
-TEST_F(AudioEngineTest, RewindOnlyToTheStart) {
+TEST_F(AudioEngineTest, SeekWithinTheSoundOnly) {
     int music = audio.play2d("sounds/bgm_main.ogg", true);
+    // Without a known length any time from the start on is passed to the device.
+    EXPECT_FLOAT_EQ(audio.getDuration(music), AudioEngine::TIME_UNKNOWN);
     EXPECT_TRUE(audio.setCurrentTime(music, 0.0f));
-    EXPECT_EQ(null->voices()[0].rewinds, 1);
+    EXPECT_TRUE(audio.setCurrentTime(music, 2.0f));
+    EXPECT_EQ(null->voices()[0].seeks, 2);
+    EXPECT_FLOAT_EQ(null->voices()[0].position, 2.0f);
+
+    null->setDuration(null->voices()[0].fullPath, 3.0f);
+    EXPECT_FLOAT_EQ(audio.getDuration(music), 3.0f);
     bool wasQuiet = engine::setLogQuiet(true);
-    EXPECT_FALSE(audio.setCurrentTime(music, 2.0f));
+    struct Case { float seconds; bool ok; } cases[] = {
+        {2.5f, true}, {3.0f, false}, {-0.5f, false}, {std::nanf(""), false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(audio.setCurrentTime(music, c.seconds), c.ok) << c.seconds;
     engine::setLogQuiet(wasQuiet);
+    EXPECT_FLOAT_EQ(null->voices()[0].position, 2.5f);
     EXPECT_FALSE(audio.setCurrentTime(12345, 0.0f));
+    EXPECT_FLOAT_EQ(audio.getDuration(12345), AudioEngine::TIME_UNKNOWN);
 }
 
 TEST_F(AudioEngineTest, UncacheStopsTheFilesSoundsAndDropsThem) {

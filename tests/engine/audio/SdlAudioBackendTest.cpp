@@ -99,6 +99,41 @@ TEST_F(SdlAudioBackendTest, StopPauseRewindAndLoopDoNotReportAnEnd) {
     EXPECT_EQ(audio.getState(paused), AudioEngine::AudioState::Paused);
 }
 
+TEST_F(SdlAudioBackendTest, SeekMovesASoundNearItsEndAndLoopsGoOnFromTheStart) {
+    // Far longer than the wait below allows, so only a seek lets it end within it.
+    const std::string longer = dir.path() + "/longer.wav";
+    writeWav(longer, 22050 * 40);
+    int id = audio.play2d(longer);
+    ASSERT_NE(id, AudioEngine::INVALID_AUDIO_ID);
+    EXPECT_NEAR(audio.getDuration(id), 40.0f, 0.01f);
+    EXPECT_FALSE(audio.setCurrentTime(id, 40.5f));  // past the end
+    EXPECT_FALSE(audio.setCurrentTime(id, -1.0f));
+    bool finished = false;
+    audio.setFinishCallback(id, [&](int, const std::string&) { finished = true; });
+    audio.pause(id);
+    ASSERT_TRUE(audio.setCurrentTime(id, 39.9f));
+    EXPECT_EQ(audio.getState(id), AudioEngine::AudioState::Paused);  // a seek keeps the pause
+    audio.resume(id);
+
+    // A looping sound moved into its middle goes on looping after the rest has played.
+    int looping = audio.play2d(shortWav, true);
+    bool loopFinished = false;
+    audio.setFinishCallback(looping, [&](int, const std::string&) { loopFinished = true; });
+    ASSERT_TRUE(audio.setCurrentTime(looping, 0.05f));
+
+    ASSERT_TRUE(testsupport::drainMainThreadUntil([&] { return finished; }, 15000));
+    EXPECT_FALSE(loopFinished);
+    EXPECT_EQ(audio.getState(looping), AudioEngine::AudioState::Playing);
+    // It still plays a while later, its rounds now whole.
+    int probe = audio.play2d(shortWav);
+    bool probeDone = false;
+    audio.setFinishCallback(probe, [&](int, const std::string&) { probeDone = true; });
+    ASSERT_TRUE(testsupport::drainMainThreadUntil([&] { return probeDone; }));
+    EXPECT_FALSE(loopFinished);
+    EXPECT_EQ(audio.getState(looping), AudioEngine::AudioState::Playing);
+    audio.stop(looping);
+}
+
 TEST_F(SdlAudioBackendTest, UndecodableFileGivesInvalidId) {
     std::string junk = dir.path() + "/junk.ogg";
     std::ofstream(junk) << "this is not a sound";

@@ -98,6 +98,22 @@ TEST_F(LabelTest, AlignmentPlacesTheInkInTheBox) {
     }
 }
 
+TEST_F(LabelTest, BrokenTextCountsAsReplacementCharacters) {
+    // A stray or cut-off byte is one replacement character, a whole overlong or surrogate
+    // sequence one too; the good characters after them keep their own indexes.
+    struct Case { const char* text; int length; } cases[] = {
+        {"ab", 2},
+        {"a\xff" "b", 3},
+        {"a\xc0\xaf" "b", 3},        // an overlong '/' is not a slash
+        {"\xed\xa0\x80" "x", 2},      // an encoded surrogate
+        {"x\xe6\xbc", 3},             // cut off at the end
+    };
+    for (const Case& c : cases) {
+        Label* l = Label::createWithTTF(c.text, testFont(), 20);
+        EXPECT_EQ(l->getStringLength(), c.length) << c.text;
+    }
+}
+
 TEST_F(LabelTest, LetterColourAndLetterAccessByCharacterIndex) {
     Label* l = Label::createWithTTF("aé漢b", testFont(), 24);
     EXPECT_EQ(l->getStringLength(), 4);

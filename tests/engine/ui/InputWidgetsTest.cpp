@@ -55,6 +55,8 @@ TEST_F(UiTest, EditBoxTypingHonoursMaxLengthAndNumericMode) {
         {EditBox::InputMode::SINGLE_LINE, "日本語テキスト", "日本語テキ", 5},  // characters, not bytes
         {EditBox::InputMode::NUMERIC, "1a2-3.4", "1234", 4},
         {EditBox::InputMode::NUMERIC, "9876543", "98765", 5},
+        {EditBox::InputMode::NUMERIC, "\xef\xbc\x91" "7", "7", 1},  // a full-width digit is text
+        {EditBox::InputMode::SINGLE_LINE, "a\xff" "b\xc0\xaf" "c", "abc", 3},  // broken and overlong bytes dropped
         {EditBox::InputMode::DECIMAL, "1.2.3", "1.23", 4},
     };
     for (const Case& c : cases) {
@@ -161,6 +163,21 @@ TEST_F(UiTest, WebViewRecordsAndIsDrivable) {
     EXPECT_TRUE(web->isBackgroundTransparent());
     EXPECT_FALSE(web->isVisible());
     EXPECT_EQ(web->getContentSize(), Size(300, 400));
+
+    // A page asked to skip the cache is fetched afresh again by its reloads; a refused load
+    // leaves the last page's request as it was.
+    EXPECT_FALSE(web->isCleanCachedData());
+    web->loadURL("https://example.invalid/b", true);
+    web->reload();
+    EXPECT_TRUE(web->isCleanCachedData());
+    web->loadURL("https://example.invalid/blocked", false);
+    EXPECT_TRUE(web->isCleanCachedData());
+    EXPECT_TRUE(web->isBounces());
+    EXPECT_TRUE(web->isFocusEnabled());
+    web->setBounces(false);
+    web->setFocusEnabled(false);
+    EXPECT_FALSE(web->isBounces());
+    EXPECT_FALSE(web->isFocusEnabled());
 }
 
 TEST_F(UiTest, BoxLayoutsStackChildrenWithCentreGravity) {
