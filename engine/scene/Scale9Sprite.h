@@ -11,7 +11,8 @@ namespace engine {
 // A nine-slice sprite: an image cut by cap insets into corners that keep their size, edges that
 // stretch along one axis and a centre that stretches along both, so a frame can grow to any
 // content size. Cap insets are a rectangle in the image's pixels (origin top-left) marking the
-// centre; an empty rectangle means the middle third each way.
+// centre; an empty rectangle means the middle third each way. Insets and the original size are
+// those of the untrimmed image when the frame comes trimmed from a sprite sheet.
 class Scale9Sprite : public Node {
 public:
     static Scale9Sprite* create();
@@ -26,7 +27,7 @@ public:
     // The size to stretch to (the content size).
     void setPreferredSize(const Size& size) { setContentSize(size); }
     Size getPreferredSize() const { return getContentSize(); }
-    // The image's own size.
+    // The image's own size (untrimmed).
     Size getOriginalSize() const;
     void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
 

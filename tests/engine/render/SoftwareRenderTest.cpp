@@ -246,3 +246,52 @@ TEST_F(SoftwareRenderTest, NullBackendRecordsClipsAndNineSliceKeepsCorners) {
     EXPECT_FALSE(clip->clipContainsWorldPoint(Vec2(160, 120)));
     EXPECT_TRUE(clip->clipContainsWorldPoint(Vec2(120, 120)));
 }
+
+TEST_F(SoftwareRenderTest, NineSliceOfATrimmedFrameKeepsTheUntrimmedInsets) {
+    // The sheet holds a 20 x 20 green part (right of a red one) of a 30 x 30 image whose clear
+    // border was trimmed away; insets are set on the 30 x 30 image.
+    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(sheet, nullptr, SDL_MapRGBA(sheet->format, 255, 0, 0, 255));
+    SDL_Rect right{20, 0, 20, 20};
+    SDL_FillRect(sheet, &right, SDL_MapRGBA(sheet->format, 0, 255, 0, 255));
+    Texture* tex = Texture::createWithSurface(sheet, "trim-sheet");
+    TextureCache::getInstance().addTexture("trim-sheet", tex);
+
+    struct Case { Vec2 offset; Rect topLeft, centre, bottomRight; } cases[] = {
+        // Centred: the caps lose the 5 trimmed pixels on their outer sides only.
+        {Vec2(0, 0), Rect(5, 90, 5, 5), Rect(10, 10, 180, 80), Rect(190, 5, 5, 5)},
+        // Moved 3 right and 2 up in the image.
+        {Vec2(3, 2), Rect(8, 90, 2, 7), Rect(10, 10, 180, 80), Rect(190, 7, 8, 3)},
+    };
+    for (const Case& c : cases) {
+        SpriteFrame* frame = SpriteFrame::create(tex, Rect(20, 0, 20, 20), false, c.offset, Size(30, 30));
+        Scale9Sprite* panel = Scale9Sprite::createWithSpriteFrame(frame, Rect(10, 10, 10, 10));
+        EXPECT_EQ(panel->getOriginalSize(), Size(30, 30));
+        panel->setPreferredSize(Size(200, 100));
+        panel->setAnchorPoint(Vec2());
+        NullRenderer r;
+        panel->visit(&r, AffineTransform::identity());
+        ASSERT_EQ(r.records().size(), 9u) << c.offset.x;
+        EXPECT_EQ(r.records()[0].bounds(), c.topLeft) << c.offset.x;
+        EXPECT_EQ(r.records()[4].bounds(), c.centre) << c.offset.x;
+        EXPECT_EQ(r.records()[8].bounds(), c.bottomRight) << c.offset.x;
+    }
+
+    // Drawn: the pixels come from the frame's own part of the sheet, and the trimmed border
+    // stays clear.
+    auto r = SdlRenderer::createSoftware(60, 60);
+    ASSERT_TRUE(r);
+    Scale9Sprite* panel = Scale9Sprite::createWithSpriteFrame(
+        SpriteFrame::create(tex, Rect(20, 0, 20, 20), false, Vec2(), Size(30, 30)), Rect(10, 10, 10, 10));
+    panel->setPreferredSize(Size(60, 60));
+    panel->setAnchorPoint(Vec2());
+    r->beginFrame(Color4B(0, 0, 64, 255));
+    panel->visit(r.get(), AffineTransform::identity());
+    SDL_Surface* px = r->readPixels();
+    ASSERT_NE(px, nullptr);
+    EXPECT_EQ(at(px, 30, 30), Color4B(0, 255, 0, 255));  // centre
+    EXPECT_EQ(at(px, 7, 52), Color4B(0, 255, 0, 255));   // inside the top-left cap
+    EXPECT_EQ(at(px, 2, 57), Color4B(0, 0, 64, 255));    // the trimmed border
+    EXPECT_EQ(at(px, 57, 2), Color4B(0, 0, 64, 255));
+    SDL_FreeSurface(px);
+}
