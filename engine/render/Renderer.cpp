@@ -44,7 +44,7 @@ Rect Renderer::getProjection() const {
 }
 
 Rect Renderer::activeProjection() const {
-    if (Texture* t = currentRenderTarget()) return Rect(Vec2::zero(), t->getContentSize());
+    if (!targetProjections_.empty()) return targetProjections_.back();
     return getProjection();
 }
 
@@ -74,10 +74,24 @@ void Renderer::pushRenderTarget(Texture* target, bool clear, const Color4B& clea
     }
     target->retain();
     targets_.push_back(target);
+    targetProjections_.push_back(Rect(Vec2::zero(), target->getContentSize()));
     // A target starts unclipped; the screen's clips come back with the screen.
     savedClips_.push_back(std::move(clips_));
     clips_.clear();
     applyRenderTarget(clear, clearColor);
+    applyClip();
+}
+
+void Renderer::pushLayer(Texture* layer, const Rect& worldRect) {
+    if (!layer || !layer->isRenderTarget()) {
+        log("Renderer", "pushLayer needs a render-target texture");
+        return;
+    }
+    layer->retain();
+    targets_.push_back(layer);
+    targetProjections_.push_back(worldRect);
+    savedClips_.push_back(clips_);
+    applyRenderTarget(true, Color4B(0, 0, 0, 0));
     applyClip();
 }
 
@@ -88,6 +102,7 @@ void Renderer::popRenderTarget() {
     }
     Texture* t = targets_.back();
     targets_.pop_back();
+    targetProjections_.pop_back();
     clips_ = std::move(savedClips_.back());
     savedClips_.pop_back();
     applyRenderTarget(false, Color4B());

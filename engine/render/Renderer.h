@@ -58,6 +58,18 @@ public:
     void popRenderTarget();
     Texture* currentRenderTarget() const { return targets_.empty() ? nullptr : targets_.back(); }
 
+    // Shape clipping by a stencil's pixels. Whether this backend can do it; without it callers
+    // clip to the stencil's bounding rectangle.
+    virtual bool supportsMasks() const { return false; }
+    // Draws what follows into an off-screen layer over the current clip (or the whole target);
+    // false when it cannot, and drawing goes on as before.
+    virtual bool beginMaskedContent() { return false; }
+    // After the content: draws what follows (the stencil) into the layer's mask.
+    virtual void beginMaskShape() {}
+    // Puts the layer onto the target where the mask's alpha is above `alphaThreshold` (below
+    // or at it with `inverted`); a threshold of 1 or more counts every inked pixel of the mask.
+    virtual void endMaskedContent(float alphaThreshold, bool inverted) { (void)alphaThreshold, (void)inverted; }
+
     // Copies the current output into a new RGBA surface (caller frees it), or null when the
     // backend has no pixels.
     virtual SDL_Surface* readPixels() = 0;
@@ -76,6 +88,9 @@ protected:
     virtual void present() = 0;
     // The effective projection for the current target.
     Rect activeProjection() const;
+    // Draws into `layer` (a render-target texture, cleared to transparent) as a part of the
+    // current target: its pixels cover `worldRect`, and the clips stay. popRenderTarget ends it.
+    void pushLayer(Texture* layer, const Rect& worldRect);
 
 private:
     struct Capture {
@@ -89,6 +104,7 @@ private:
     std::vector<Rect> clips_;
     std::vector<std::vector<Rect>> savedClips_;
     std::vector<Texture*> targets_;
+    std::vector<Rect> targetProjections_;  // the world rectangle each target covers
     std::vector<Capture> captures_;
 };
 

@@ -21,10 +21,7 @@ void ClippingNode::setStencil(Node* stencil) {
     if (stencil_ && isRunning()) stencil_->onEnter();
 }
 
-void ClippingNode::setInverted(bool inverted) {
-    inverted_ = inverted;
-    if (inverted) logOnce("clip-inverted", "ClippingNode", "inverted clipping is not supported; clipping to the inside");
-}
+void ClippingNode::setInverted(bool inverted) { inverted_ = inverted; }
 
 void ClippingNode::setClippingRect(const Rect& rect) {
     rect_ = rect;
@@ -64,10 +61,31 @@ bool ClippingNode::clipContainsWorldPoint(const Vec2& worldPoint) const {
     return !isClippingActive() || getWorldClip().containsPoint(worldPoint);
 }
 
+bool ClippingNode::usesStencilShape() const {
+    // At a threshold of 1 every pixel of the stencil's quads counts, which is its rectangle.
+    return stencil_ && (alphaThreshold_ < 1.f || inverted_);
+}
+
 void ClippingNode::visit(Renderer* renderer, const AffineTransform& parentToWorld) {
     if (!isVisible()) return;
-    bool clipping = renderer && isClippingActive();
-    if (clipping) renderer->pushClip(clipIn(parentToWorld * getNodeToParentTransform()));
+    const AffineTransform world = parentToWorld * getNodeToParentTransform();
+    const bool shaped = renderer && usesStencilShape() && renderer->supportsMasks();
+    if (shaped) {
+        // Outside the stencil's bounds there is nothing to cut unless the clip is inverted.
+        if (!inverted_) renderer->pushClip(clipIn(world));
+        if (renderer->beginMaskedContent()) {
+            Node::visit(renderer, parentToWorld);
+            renderer->beginMaskShape();
+            stencil_->visit(renderer, world);
+            renderer->endMaskedContent(alphaThreshold_, inverted_);
+        }
+        if (!inverted_) renderer->popClip();
+        return;
+    }
+    if (inverted_ && stencil_)
+        logOnce("clip-inverted", "ClippingNode", "inverted clipping needs a renderer with masks; clipping to the inside");
+    const bool clipping = renderer && isClippingActive();
+    if (clipping) renderer->pushClip(clipIn(world));
     Node::visit(renderer, parentToWorld);
     if (clipping) renderer->popClip();
 }

@@ -5,10 +5,10 @@
 
 namespace engine {
 
-// Shows its children only inside a region: the bounds of a stencil node and its visible
-// descendants (the stencil itself is not drawn; a mask scaled to nothing shows nothing), or a
-// rectangle in this node's space. Our renderers clip to rectangles, so a stencil
-// cuts along its bounding box; the alpha threshold is kept for stencils that come with it.
+// Shows its children only inside a region: a stencil node and its visible descendants (the
+// stencil itself is not drawn; a mask scaled to nothing shows nothing), or a rectangle in this
+// node's space. Below an alpha threshold of 1 (or inverted) the stencil cuts along its pixels
+// where the renderer can (the SDL one); otherwise, and for hit tests, along its bounding box.
 class ClippingNode : public Node, public Clipper {
 public:
     static ClippingNode* create();
@@ -17,10 +17,12 @@ public:
     // The node whose bounds clip the children (retained; null: no stencil).
     void setStencil(Node* stencil);
     Node* getStencil() const { return stencil_.get(); }
-    // Pixels of the stencil at or below this alpha do not show (kept for the stencil's use).
+    // Pixels of the stencil at or below this alpha (0 to 1) do not let the children through;
+    // 1, the default, lets the stencil's whole rectangle through.
     void setAlphaThreshold(float threshold) { alphaThreshold_ = threshold; }
     float getAlphaThreshold() const { return alphaThreshold_; }
-    // Shows the outside of the stencil instead (not supported by rectangle clipping; logged).
+    // Shows the children outside the stencil instead (needs a renderer with masks; logged
+    // and clipped to the inside without one).
     void setInverted(bool inverted);
     bool isInverted() const { return inverted_; }
     // A rectangle in this node's space used when there is no stencil.
@@ -41,6 +43,7 @@ protected:
 
 private:
     Rect clipIn(const AffineTransform& world) const;
+    bool usesStencilShape() const;
 
     RefPtr<Node> stencil_;
     float alphaThreshold_ = 1.f;

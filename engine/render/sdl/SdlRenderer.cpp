@@ -278,6 +278,107 @@ void SdlRenderer::applyRenderTarget(bool clear, const Color4B& c) {
 
 void SdlRenderer::present() { SDL_RenderPresent(renderer_); }
 
+Texture* SdlRenderer::layerTexture(int width, int height) {
+    auto inUse = [this](const Texture* t) {
+        for (const MaskLayer& m : masks_)
+            if (m.content.get() == t || m.mask.get() == t) return true;
+        return false;
+    };
+    for (const RefPtr<Texture>& t : layerPool_)
+        if (t->getPixelsWide() == width && t->getPixelsHigh() == height && !inUse(t.get())) return t.get();
+    // Sizes change as stencils move and grow; a few recent ones are enough to keep.
+    constexpr size_t kPoolSize = 8;
+    for (size_t i = 0; layerPool_.size() >= kPoolSize && i < layerPool_.size();) {
+        if (inUse(layerPool_[i].get())) {
+            ++i;
+        } else {
+            layerPool_.erase(layerPool_.begin() + static_cast<long>(i));
+        }
+    }
+    layerPool_.emplace_back(Texture::createRenderTarget(width, height, "clip-layer"));
+    return layerPool_.back().get();
+}
+
+bool SdlRenderer::beginMaskedContent() {
+    if (clipEmpty_) return false;
+    const Rect proj = activeProjection();
+    const Size px = targetPixels();
+    if (proj.size.isEmpty() || px.isEmpty()) return false;
+    const int w = static_cast<int>(px.width), h = static_cast<int>(px.height);
+    SDL_Rect region{0, 0, w, h};
+    if (isClipping()) {
+        const SDL_Rect all{0, 0, w, h};
+        if (!SDL_IntersectRect(&clipPixels_, &all, &region)) return false;
+    }
+    if (region.w <= 0 || region.h <= 0) return false;
+    const float sx = px.width / proj.size.width, sy = px.height / proj.size.height;
+    MaskLayer m;
+    m.pixels = region;
+    m.world = Rect(proj.origin.x + region.x / sx, proj.origin.y + (px.height - (region.y + region.h)) / sy,
+                   region.w / sx, region.h / sy);
+    m.content = layerTexture(region.w, region.h);
+    if (!deviceTexture(m.content.get())) return false;
+    masks_.push_back(m);
+    pushLayer(masks_.back().content.get(), m.world);
+    return true;
+}
+
+void SdlRenderer::beginMaskShape() {
+    if (masks_.empty() || masks_.back().drawingMask) {
+        log("SdlRenderer", "beginMaskShape without an open masked layer");
+        return;
+    }
+    MaskLayer& m = masks_.back();
+    m.mask = layerTexture(m.pixels.w, m.pixels.h);
+    m.drawingMask = true;
+    pushLayer(m.mask.get(), m.world);
+}
+
+void SdlRenderer::endMaskedContent(float alphaThreshold, bool inverted) {
+    if (masks_.empty()) {
+        log("SdlRenderer", "endMaskedContent without an open masked layer");
+        return;
+    }
+    SDL_Surface* mask = nullptr;
+    if (masks_.back().drawingMask) {
+        mask = readPixels();
+        popRenderTarget();
+    }
+    SDL_Surface* content = readPixels();
+    popRenderTarget();
+    const SDL_Rect where = masks_.back().pixels;
+    masks_.pop_back();
+    if (!content) {
+        if (mask) SDL_FreeSurface(mask);
+        return;
+    }
+    // Pixels of the mask above the threshold let the content through; a threshold of 1 would
+    // let nothing through, so it means any ink at all.
+    const int limit = alphaThreshold >= 1.f ? 0 : static_cast<int>(std::floor(std::max(0.f, alphaThreshold) * 255.f));
+    for (int y = 0; y < content->h; ++y) {
+        uint8_t* row = static_cast<uint8_t*>(content->pixels) + y * content->pitch;
+        const uint8_t* maskRow = mask ? static_cast<const uint8_t*>(mask->pixels) + y * mask->pitch : nullptr;
+        for (int x = 0; x < content->w; ++x) {
+            uint8_t* p = row + x * 4;
+            const bool inside = maskRow && maskRow[x * 4 + 3] > limit;
+            if (inside == inverted || p[3] == 0) {
+                p[0] = p[1] = p[2] = p[3] = 0;
+                continue;
+            }
+            // Blending onto the clear layer multiplied the colour by its alpha once already.
+            if (p[3] < 255)
+                for (int k = 0; k < 3; ++k) p[k] = static_cast<uint8_t>(std::min(255, p[k] * 255 / p[3]));
+        }
+    }
+    if (SDL_Texture* layer = SDL_CreateTextureFromSurface(renderer_, content)) {
+        SDL_SetTextureBlendMode(layer, SDL_BLENDMODE_BLEND);
+        SDL_RenderCopy(renderer_, layer, nullptr, &where);
+        SDL_DestroyTexture(layer);
+    }
+    SDL_FreeSurface(content);
+    if (mask) SDL_FreeSurface(mask);
+}
+
 SDL_Surface* SdlRenderer::readPixels() {
     Size px = targetPixels();
     int w = static_cast<int>(px.width), h = static_cast<int>(px.height);

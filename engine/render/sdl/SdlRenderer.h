@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 
@@ -36,6 +37,12 @@ public:
     bool savePng(const std::string& path);
     SDL_Renderer* getSdlRenderer() const { return renderer_; }
 
+    // Shape clipping through off-screen layers cut on the CPU.
+    bool supportsMasks() const override { return true; }
+    bool beginMaskedContent() override;
+    void beginMaskShape() override;
+    void endMaskedContent(float alphaThreshold, bool inverted) override;
+
 protected:
     void applyClip() override;
     void applyRenderTarget(bool clear, const Color4B& clearColor) override;
@@ -50,6 +57,16 @@ private:
     void eraseOnCpu(const QuadCommand& quad, const SDL_Vertex* corners);
     // Output size of the current target in pixels.
     Size targetPixels() const;
+    // A layer texture of this size that no open mask uses, from a small pool.
+    Texture* layerTexture(int width, int height);
+
+    // One open shape clip: its content layer, its mask, where they go on the target below.
+    struct MaskLayer {
+        RefPtr<Texture> content, mask;
+        SDL_Rect pixels{0, 0, 0, 0};
+        Rect world;
+        bool drawingMask = false;
+    };
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // owned, software target only
@@ -57,6 +74,8 @@ private:
     bool clipEmpty_ = false;
     SDL_Rect clipPixels_{0, 0, 0, 0};
     mutable Size screenSize_;
+    std::vector<MaskLayer> masks_;
+    std::vector<RefPtr<Texture>> layerPool_;
 };
 
 }  // namespace engine

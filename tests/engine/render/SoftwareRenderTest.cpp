@@ -35,6 +35,16 @@ Texture* solid(const std::string& key, int w, int h, const Color4B& c) {
     return t;
 }
 
+// An image of one colour with a rectangle (pixels, top-left origin) of another, registered in
+// the texture cache.
+Texture* twoColours(const std::string& key, int w, int h, const Color4B& base, const SDL_Rect& part,
+                    const Color4B& partColour) {
+    Texture* t = solid(key, w, h, base);
+    SDL_Surface* s = t->getSurface();
+    SDL_FillRect(s, &part, SDL_MapRGBA(s->format, partColour.r, partColour.g, partColour.b, partColour.a));
+    return t;
+}
+
 class SoftwareRenderTest : public ::testing::Test {
 protected:
     void TearDown() override {
@@ -250,12 +260,8 @@ TEST_F(SoftwareRenderTest, NullBackendRecordsClipsAndNineSliceKeepsCorners) {
 TEST_F(SoftwareRenderTest, NineSliceOfATrimmedFrameKeepsTheUntrimmedInsets) {
     // The sheet holds a 20 x 20 green part (right of a red one) of a 30 x 30 image whose clear
     // border was trimmed away; insets are set on the 30 x 30 image.
-    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(sheet, nullptr, SDL_MapRGBA(sheet->format, 255, 0, 0, 255));
-    SDL_Rect right{20, 0, 20, 20};
-    SDL_FillRect(sheet, &right, SDL_MapRGBA(sheet->format, 0, 255, 0, 255));
-    Texture* tex = Texture::createWithSurface(sheet, "trim-sheet");
-    TextureCache::getInstance().addTexture("trim-sheet", tex);
+    Texture* tex = twoColours("trim-sheet", 40, 20, Color4B(255, 0, 0, 255), SDL_Rect{20, 0, 20, 20},
+                              Color4B(0, 255, 0, 255));
 
     struct Case { Vec2 offset; Rect topLeft, centre, bottomRight; } cases[] = {
         // Centred: the caps lose the 5 trimmed pixels on their outer sides only.
@@ -293,5 +299,67 @@ TEST_F(SoftwareRenderTest, NineSliceOfATrimmedFrameKeepsTheUntrimmedInsets) {
     EXPECT_EQ(at(px, 7, 52), Color4B(0, 255, 0, 255));   // inside the top-left cap
     EXPECT_EQ(at(px, 2, 57), Color4B(0, 0, 64, 255));    // the trimmed border
     EXPECT_EQ(at(px, 57, 2), Color4B(0, 0, 64, 255));
+    SDL_FreeSurface(px);
+}
+
+TEST_F(SoftwareRenderTest, StencilCutsAlongItsPixelsBelowThresholdOne) {
+    // The stencil: 40 x 40, its left half opaque, its right half clear, at (20, 20).
+    Texture* mask = twoColours("half-mask", 40, 40, Color4B(0, 0, 0, 0), SDL_Rect{0, 0, 20, 40},
+                               Color4B(255, 255, 255, 255));
+    solid("red", 80, 80, Color4B(255, 0, 0, 255));
+
+    const Color4B clear(0, 0, 64, 255), red(255, 0, 0, 255);
+    struct Case { float threshold; bool inverted; Color4B opaqueHalf, clearHalf, outside; } cases[] = {
+        {0.05f, false, red, clear, clear},
+        {1.0f, false, red, red, clear},     // the stencil's whole rectangle
+        {0.05f, true, clear, red, red},     // everything but the stencil's ink
+    };
+    for (const Case& c : cases) {
+        auto r = SdlRenderer::createSoftware(100, 100);
+        ASSERT_TRUE(r);
+        Sprite* stencil = Sprite::createWithTexture(mask);
+        stencil->setAnchorPoint(Vec2());
+        stencil->setPosition(20, 20);
+        ClippingNode* clip = ClippingNode::create(stencil);
+        clip->setAlphaThreshold(c.threshold);
+        clip->setInverted(c.inverted);
+        Sprite* content = Sprite::create("red");
+        content->setAnchorPoint(Vec2());
+        content->setPosition(10, 10);
+        clip->addChild(content);
+        r->beginFrame(clear);
+        clip->visit(r.get(), AffineTransform::identity());
+        SDL_Surface* px = r->readPixels();
+        ASSERT_NE(px, nullptr);
+        EXPECT_EQ(at(px, 30, 40), c.opaqueHalf) << c.threshold << c.inverted;
+        EXPECT_EQ(at(px, 50, 40), c.clearHalf) << c.threshold << c.inverted;
+        EXPECT_EQ(at(px, 70, 80), c.outside) << c.threshold << c.inverted;
+        EXPECT_EQ(at(px, 95, 95), clear) << "beyond the content";
+        SDL_FreeSurface(px);
+    }
+
+    // Half-transparent content looks the same through the mask as drawn straight.
+    auto r = SdlRenderer::createSoftware(100, 100);
+    Sprite* stencil = Sprite::createWithTexture(mask);
+    stencil->setAnchorPoint(Vec2());
+    ClippingNode* clip = ClippingNode::create(stencil);
+    clip->setAlphaThreshold(0.5f);
+    Sprite* faint = Sprite::create("red");
+    faint->setOpacity(128);
+    faint->setAnchorPoint(Vec2());
+    clip->addChild(faint);
+    Sprite* straight = Sprite::create("red");
+    straight->setOpacity(128);
+    straight->setAnchorPoint(Vec2());
+    straight->setPosition(50, 50);
+    r->beginFrame(clear);
+    clip->visit(r.get(), AffineTransform::identity());
+    straight->visit(r.get(), AffineTransform::identity());
+    SDL_Surface* px = r->readPixels();
+    ASSERT_NE(px, nullptr);
+    const Color4B through = at(px, 10, 10), direct = at(px, 60, 60);
+    EXPECT_NEAR(through.r, direct.r, 2);
+    EXPECT_NEAR(through.b, direct.b, 2);
+    EXPECT_EQ(at(px, 30, 10), clear);  // the mask's clear half
     SDL_FreeSurface(px);
 }
