@@ -23,9 +23,8 @@ game_install_deps() {
   [ -z "$missing" ] && return 0
   if [ "$(id -u)" -ne 0 ]; then
     echo "Missing packages: $missing" >&2
-    echo "Install them with:" >&2
-    echo "  sudo apt-get update && sudo DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing" >&2
-    echo "then run this command again." >&2
+    echo "As root, install them with this one command, then run this script again:" >&2
+    echo "  sudo apt-get install -y --no-install-recommends $missing" >&2
     exit 1
   fi
   echo "Installing: $missing"
