@@ -134,6 +134,40 @@ void TableView::updateCellAtIndex(ssize_t idx) {
     placeCell(idx);
 }
 
+void TableView::refitCells() {
+    computePositions();
+    const float total = positions_.back();
+    const Size& view = getContentSize();
+    laying_ = true;
+    setInnerContainerSize(vertical() ? Size(view.width, total) : Size(total, view.height));
+    const ssize_t n = static_cast<ssize_t>(positions_.size()) - 1;
+    for (size_t k = used_.size(); k-- > 0;) {
+        TableViewCell* cell = used_[k].get();
+        if (cell->getIdx() >= n) {
+            recycle(cell);
+        } else {
+            cell->setPosition(cellRect(cell->getIdx()).origin);
+        }
+    }
+    laying_ = false;
+    layoutVisibleCells();
+}
+
+void TableView::insertCellAtIndex(ssize_t idx) {
+    if (!loaded_ || !dataSource_ || idx < 0 || idx > dataSource_->numberOfCellsInTableView(this) - 1) return;
+    for (const auto& c : used_)
+        if (c->getIdx() >= idx) c->setIdx(c->getIdx() + 1);
+    refitCells();
+}
+
+void TableView::removeCellAtIndex(ssize_t idx) {
+    if (!loaded_ || !dataSource_ || idx < 0 || static_cast<size_t>(idx) + 1 >= positions_.size()) return;
+    if (TableViewCell* gone = cellAtIndex(idx)) recycle(gone);
+    for (const auto& c : used_)
+        if (c->getIdx() > idx) c->setIdx(c->getIdx() - 1);
+    refitCells();
+}
+
 TableViewCell* TableView::cellAtIndex(ssize_t idx) const {
     for (const auto& c : used_)
         if (c->getIdx() == idx) return c.get();

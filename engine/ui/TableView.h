@@ -35,6 +35,10 @@ public:
     void reloadData();
     // Rebuilds the cell at `idx` if it is in view.
     void updateCellAtIndex(ssize_t idx);
+    // After the data source gained a cell at `idx` / lost the one at `idx`: the cells in view
+    // keep theirs, those after it move along, and the offset from the start is kept.
+    void insertCellAtIndex(ssize_t idx);
+    void removeCellAtIndex(ssize_t idx);
     // The cell in view for `idx`, or null.
     TableViewCell* cellAtIndex(ssize_t idx) const;
     // A recycled cell to refill, or null when none waits.
@@ -67,6 +71,8 @@ protected:
 private:
     bool vertical() const { return getDirection() != Direction::HORIZONTAL; }
     void computePositions();
+    // Sizes the content anew for the data source's cells and puts the cells in view in place.
+    void refitCells();
     Rect cellRect(ssize_t idx) const;
     void layoutVisibleCells();
     void recycle(TableViewCell* cell);

@@ -198,6 +198,48 @@ TEST_F(UiTest, TableViewShowsOnlyCellsInViewAndReusesThem) {
     EXPECT_EQ(rows.made + rows.reused, before + 1);
 }
 
+TEST_F(UiTest, TableViewInsertsAndRemovesSingleCells) {
+    Rows rows(10);
+    TableView* t = addTable(scene, &rows);
+    TableViewCell* second = t->cellAtIndex(1);
+    ASSERT_NE(second, nullptr);
+
+    // A cell added at 1: only it is asked for, the later ones move down, the top stays.
+    rows.count_ = 11;
+    int asked = rows.made + rows.reused;
+    t->insertCellAtIndex(1);
+    EXPECT_EQ(rows.made + rows.reused, asked + 1);
+    EXPECT_EQ(t->cellAtIndex(2), second);
+    EXPECT_NE(t->cellAtIndex(1), nullptr);
+    EXPECT_EQ(t->cellAtIndex(0)->convertToWorldSpace(Vec2()), Vec2(0, 250));
+    EXPECT_EQ(second->convertToWorldSpace(Vec2()), Vec2(0, 150));
+    EXPECT_EQ(visibleIndices(t, 11), (std::vector<ssize_t>{0, 1, 2, 3, 4, 5}));
+
+    // And taken away again: the cell comes back up, the one now in view at the end is asked for.
+    rows.count_ = 10;
+    t->removeCellAtIndex(1);
+    EXPECT_EQ(t->cellAtIndex(1), second);
+    EXPECT_EQ(second->convertToWorldSpace(Vec2()), Vec2(0, 200));
+    EXPECT_EQ(visibleIndices(t, 10), (std::vector<ssize_t>{0, 1, 2, 3, 4, 5}));
+
+    // Indexes outside the table change nothing.
+    asked = rows.made + rows.reused;
+    t->removeCellAtIndex(10);
+    t->insertCellAtIndex(-1);
+    t->insertCellAtIndex(10);
+    EXPECT_EQ(rows.made + rows.reused, asked);
+    EXPECT_EQ(t->cellAtIndex(1), second);
+
+    // At the end of the list, removing the last cell keeps the view inside the content.
+    t->setContentOffset(t->maxContainerOffset());  // top-down: the end is at the largest offset
+    EXPECT_EQ(visibleIndices(t, 10), (std::vector<ssize_t>{4, 5, 6, 7, 8, 9}));
+    rows.count_ = 9;
+    t->removeCellAtIndex(9);
+    EXPECT_EQ(t->getContentOffset(), t->maxContainerOffset());
+    EXPECT_EQ(visibleIndices(t, 10), (std::vector<ssize_t>{3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(t->cellAtIndex(8)->convertToWorldSpace(Vec2()), Vec2(0, 0));
+}
+
 TEST_F(UiTest, TableViewTapsTouchCellsAndDragsDoNot) {
     Rows rows(20);
     TableView* t = addTable(scene, &rows);
