@@ -8,6 +8,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/render/null/NullRenderer.h"
 #include "engine/render/sdl/SdlRenderer.h"
+#include "engine/scene/ClippingNode.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 
@@ -62,6 +63,38 @@ void BM_NullDrawList2000Sprites(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kSprites);
 }
 BENCHMARK(BM_NullDrawList2000Sprites)->Unit(benchmark::kMicrosecond);
+
+// A shop front cut along the pixels of a 640 x 700 stencil every frame, with 200 sprites in it
+// (argument 1), against the same cut along the stencil's rectangle (argument 0).
+void BM_SoftwareTargetShapedClip(benchmark::State& state) {
+    RefPtr<Node> sprites = makeScene();
+    if (!TextureCache::getInstance().getTextureForKey("bench_mask.png")) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 640, 700, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+        SDL_Rect corner{0, 0, 120, 120};
+        SDL_FillRect(s, &corner, SDL_MapRGBA(s->format, 0, 0, 0, 0));
+        TextureCache::getInstance().addTexture("bench_mask.png", Texture::createWithSurface(s, "bench_mask.png"));
+    }
+    Sprite* stencil = Sprite::create("bench_mask.png");
+    stencil->setAnchorPoint(Vec2());
+    stencil->setPosition(0, 200);
+    RefPtr<ClippingNode> clip = ClippingNode::create(stencil);
+    clip->setAlphaThreshold(state.range(0) ? 0.05f : 1.0f);
+    std::vector<Node*> some(sprites->getChildren().begin(), sprites->getChildren().begin() + 200);
+    for (Node* n : some) {
+        RefPtr<Node> hold(n);
+        n->removeFromParent();
+        clip->addChild(n);
+    }
+    auto r = SdlRenderer::createSoftware(640, 1136);
+    for (auto _ : state) {
+        r->beginFrame(Color4B(0, 0, 0, 255));
+        clip->visit(r.get(), AffineTransform::identity());
+        r->endFrame();
+    }
+    AutoreleasePool::getInstance().clear();
+}
+BENCHMARK(BM_SoftwareTargetShapedClip)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A counter label changing its text every frame (the header's coins).
 void BM_LabelTextChange(benchmark::State& state) {
