@@ -363,3 +363,49 @@ TEST_F(SoftwareRenderTest, StencilCutsAlongItsPixelsBelowThresholdOne) {
     EXPECT_EQ(at(px, 30, 10), clear);  // the mask's clear half
     SDL_FreeSurface(px);
 }
+
+TEST_F(SoftwareRenderTest, StencilShapesNestAndWorkInsideARenderTexture) {
+    Texture* mask = twoColours("half-mask", 40, 40, Color4B(0, 0, 0, 0), SDL_Rect{0, 0, 20, 40},
+                               Color4B(255, 255, 255, 255));
+    solid("red", 80, 80, Color4B(255, 0, 0, 255));
+    // Ink of the outer mask over x 0..20, of the inner over x 10..30: red shows over 10..20.
+    auto shapedClip = [&](float x) {
+        Sprite* stencil = Sprite::createWithTexture(mask);
+        stencil->setAnchorPoint(Vec2());
+        stencil->setPosition(x, 0);
+        ClippingNode* clip = ClippingNode::create(stencil);
+        clip->setAlphaThreshold(0.f);
+        return clip;
+    };
+    ClippingNode* outer = shapedClip(0);
+    ClippingNode* inner = shapedClip(10);
+    Sprite* content = Sprite::create("red");
+    content->setAnchorPoint(Vec2());
+    inner->addChild(content);
+    outer->addChild(inner);
+
+    auto r = SdlRenderer::createSoftware(100, 100);
+    ASSERT_TRUE(r);
+    Renderer::setCurrent(r.get());
+    const Color4B clear(0, 0, 64, 255), red(255, 0, 0, 255);
+    auto check = [&](const char* where) {
+        SDL_Surface* px = r->readPixels();
+        ASSERT_NE(px, nullptr);
+        EXPECT_EQ(at(px, 5, 20), clear) << where;   // only the outer mask
+        EXPECT_EQ(at(px, 15, 20), red) << where;    // both
+        EXPECT_EQ(at(px, 25, 20), clear) << where;  // only the inner mask
+        EXPECT_EQ(at(px, 15, 60), clear) << where;  // above both
+        SDL_FreeSurface(px);
+    };
+    r->beginFrame(clear);
+    outer->visit(r.get(), AffineTransform::identity());
+    check("on the screen");
+
+    RefPtr<RenderTexture> rt = RenderTexture::create(100, 100);
+    rt->beginWithClear(0, 0, 0, 0);
+    rt->drawNode(outer);
+    rt->end();
+    r->beginFrame(clear);
+    rt->visit(r.get(), AffineTransform::identity());
+    check("through a render texture");
+}
