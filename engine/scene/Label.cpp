@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 
 #include "engine/base/Log.h"
@@ -69,6 +70,54 @@ void blitTinted(const FontCache::GlyphMask& g, SDL_Surface* dst, int x, int y, c
 }
 
 uint8_t mul(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); }
+
+// Lays `g` into the image-sized `layer` at (x, y), keeping the stronger coverage.
+void stamp(const FontCache::GlyphMask& g, FontCache::GlyphMask& layer, int x, int y) {
+    for (int gy = 0; gy < g.height; ++gy) {
+        const int dy = y + gy;
+        if (dy < 0 || dy >= layer.height) continue;
+        for (int gx = 0; gx < g.width; ++gx) {
+            const int dx = x + gx;
+            if (dx < 0 || dx >= layer.width) continue;
+            uint8_t& d = layer.alpha[static_cast<size_t>(dy) * static_cast<size_t>(layer.width) + static_cast<size_t>(dx)];
+            d = std::max(d, g.alpha[static_cast<size_t>(gy) * static_cast<size_t>(g.width) + static_cast<size_t>(gx)]);
+        }
+    }
+}
+
+// Softens a coverage layer: a box blur of `radius` along each axis, done twice (close to a
+// Gaussian).
+void blur(FontCache::GlyphMask& layer, int radius) {
+    if (radius <= 0 || layer.width <= 0 || layer.height <= 0) return;
+    std::vector<uint8_t> tmp(layer.alpha.size());
+    const int span = 2 * radius + 1;
+    auto pass = [&](bool horizontal) {
+        const int lines = horizontal ? layer.height : layer.width, length = horizontal ? layer.width : layer.height;
+        for (int l = 0; l < lines; ++l) {
+            auto at = [&](int k) -> size_t {
+                k = std::clamp(k, -1, length);
+                if (k < 0 || k >= length) return SIZE_MAX;
+                return horizontal ? static_cast<size_t>(l) * static_cast<size_t>(layer.width) + static_cast<size_t>(k)
+                                  : static_cast<size_t>(k) * static_cast<size_t>(layer.width) + static_cast<size_t>(l);
+            };
+            auto value = [&](int k) -> int {
+                const size_t i = at(k);
+                return i == SIZE_MAX ? 0 : layer.alpha[i];
+            };
+            int sum = 0;
+            for (int k = -radius; k <= radius; ++k) sum += value(k);
+            for (int k = 0; k < length; ++k) {
+                tmp[at(k)] = static_cast<uint8_t>(sum / span);
+                sum += value(k + radius + 1) - value(k - radius);
+            }
+        }
+        layer.alpha.swap(tmp);
+    };
+    for (int round = 0; round < 2; ++round) {
+        pass(true);
+        pass(false);
+    }
+}
 
 }  // namespace
 
@@ -176,10 +225,17 @@ void Label::enableOutline(const Color4B& color, int width) {
     relayout();
 }
 
-void Label::enableShadow(const Color4B& color, const Size& offset) {
+void Label::enableShadow(const Color4B& color, const Size& offset, int blurRadius) {
     shadow_ = true;
     shadowColor_ = color;
     shadowOffset_ = offset;
+    shadowBlur_ = std::clamp(blurRadius, 0, 32);
+    relayout();
+}
+
+void Label::enableGlow(const Color4B& color) {
+    glow_ = true;
+    glowColor_ = color;
     relayout();
 }
 
@@ -201,6 +257,8 @@ void Label::disableUnderline() {
 void Label::disableEffect() {
     outlineWidth_ = 0;
     shadow_ = false;
+    shadowBlur_ = 0;
+    glow_ = false;
     bold_ = false;
     underline_ = false;
     relayout();
@@ -218,9 +276,13 @@ float Label::wrapWidth() const {
     return maxLineWidth_;
 }
 
+int Label::glowRadius() const { return glow_ ? std::max(2, static_cast<int>(std::lround(fontSize_ / 6.f))) : 0; }
+
 float Label::padding() const {
-    float shadowPad = shadow_ ? std::max(std::fabs(shadowOffset_.width), std::fabs(shadowOffset_.height)) : 0.f;
-    return static_cast<float>(outlineWidth_) + shadowPad;
+    float shadowPad = shadow_ ? std::max(std::fabs(shadowOffset_.width), std::fabs(shadowOffset_.height)) +
+                                    static_cast<float>(2 * shadowBlur_)
+                              : 0.f;
+    return static_cast<float>(outlineWidth_) + std::max(shadowPad, static_cast<float>(2 * glowRadius()));
 }
 
 bool Label::layoutAt(int size) {
@@ -353,6 +415,28 @@ void Label::render() {
 
     FontCache& fonts = FontCache::getInstance();
     if (TTF_Font* font = fonts.getFont(fontFile_, renderedSize_)) {
+        // Soft layers under the letters: the glow (a widened, blurred copy of the text) and a
+        // blurred shadow, each laid out for the whole text before it is softened.
+        const bool blurredShadow = shadow_ && shadowBlur_ > 0;
+        for (int kind = 0; kind < 2; ++kind) {
+            const bool isGlow = kind == 0;
+            if (isGlow ? !glow_ : !blurredShadow) continue;
+            FontCache::GlyphMask layer;
+            layer.width = w;
+            layer.height = h;
+            layer.alpha.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+            const int widen = isGlow ? glowRadius() : outlineWidth_;
+            const int dx = isGlow ? 0 : static_cast<int>(shadowOffset_.width);
+            const int dy = isGlow ? 0 : -static_cast<int>(shadowOffset_.height);
+            for (const Glyph& g : glyphs_) {
+                if (isBlank(g.codepoint)) continue;
+                if (const FontCache::GlyphMask* m = fonts.glyph(font, g.codepoint, widen, bold_))
+                    stamp(*m, layer, static_cast<int>(g.box.origin.x) - widen + dx,
+                          static_cast<int>(g.box.origin.y) - widen + dy);
+            }
+            blur(layer, isGlow ? glowRadius() : shadowBlur_);
+            blitTinted(layer, img, 0, 0, isGlow ? glowColor_ : shadowColor_);
+        }
         for (size_t i = 0; i < glyphs_.size(); ++i) {
             const Glyph& g = glyphs_[i];
             if (isBlank(g.codepoint)) continue;
@@ -360,7 +444,7 @@ void Label::render() {
             if (shadow_ || outlineWidth_ > 0) {
                 if (const FontCache::GlyphMask* back = fonts.glyph(font, g.codepoint, outlineWidth_, bold_)) {
                     int ox = x - outlineWidth_, oy = y - outlineWidth_;
-                    if (shadow_)
+                    if (shadow_ && shadowBlur_ == 0)
                         blitTinted(*back, img, ox + static_cast<int>(shadowOffset_.width),
                                    oy - static_cast<int>(shadowOffset_.height), shadowColor_);
                     if (outlineWidth_ > 0) blitTinted(*back, img, ox, oy, outlineColor_);

@@ -80,14 +80,21 @@ public:
     void setTextColor(const Color4B& color);
     const Color4B& getTextColor() const { return textColor_; }
     void enableOutline(const Color4B& color, int width);
-    void enableShadow(const Color4B& color = Color4B(0, 0, 0, 128), const Size& offset = Size(2, -2));
+    // A copy of the text in `color` behind it, moved by `offset` (y upwards) and softened over
+    // `blurRadius` pixels (0: sharp).
+    void enableShadow(const Color4B& color = Color4B(0, 0, 0, 128), const Size& offset = Size(2, -2),
+                      int blurRadius = 0);
+    // A soft halo of `color` around the letters.
+    void enableGlow(const Color4B& color);
     void enableBold();
     void enableUnderline();
     void disableUnderline();
-    // Turns outline, shadow, bold and underline off.
+    // Turns outline, shadow, glow, bold and underline off.
     void disableEffect();
     bool isOutlined() const { return outlineWidth_ > 0; }
     bool isShadowed() const { return shadow_; }
+    int getShadowBlurRadius() const { return shadowBlur_; }
+    bool isGlowing() const { return glow_; }
     bool isBold() const { return bold_; }
     bool isUnderlined() const { return underline_; }
 
@@ -136,6 +143,7 @@ private:
     void rebuildLetters();
     float wrapWidth() const;
     float padding() const;
+    int glowRadius() const;
 
     std::string text_;
     std::vector<uint32_t> codepoints_;
@@ -158,6 +166,9 @@ private:
     bool shadow_ = false;
     Color4B shadowColor_;
     Size shadowOffset_;
+    int shadowBlur_ = 0;
+    bool glow_ = false;
+    Color4B glowColor_;
     bool bold_ = false, underline_ = false;
     std::map<int, Color3B> letterColors_;
     BlendFunc blend_;

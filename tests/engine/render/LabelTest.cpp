@@ -167,6 +167,44 @@ TEST_F(LabelTest, OutlineShadowAndUnderlineAddInk) {
     EXPECT_GE(plainInk.second, plainInk.first);
 }
 
+TEST_F(LabelTest, GlowAndBlurredShadowSpreadSoftInk) {
+    // Pixels of some ink but far from opaque: the soft part of an effect.
+    auto softPixels = [](Texture* t, const Color4B& colour) {
+        SDL_Surface* s = t->getSurface();
+        int n = 0;
+        for (int y = 0; y < s->h; ++y)
+            for (int x = 0; x < s->w; ++x) {
+                const uint8_t* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+                if (p[3] > 10 && p[3] < 120 && p[0] == colour.r && p[1] == colour.g && p[2] == colour.b) ++n;
+            }
+        return n;
+    };
+    const Color4B white(255, 255, 255, 255), blue(0, 0, 255, 255), red(255, 0, 0, 255);
+    Label* plain = Label::createWithTTF("Glow", testFont(), 24);
+    plain->setTextColor(white);
+    Label* sharp = Label::createWithTTF("Glow", testFont(), 24);
+    sharp->setTextColor(white);
+    sharp->enableShadow(red, Size(3, -3));
+    Label* soft = Label::createWithTTF("Glow", testFont(), 24);
+    soft->setTextColor(white);
+    soft->enableShadow(red, Size(3, -3), 4);
+    Label* glowing = Label::createWithTTF("Glow", testFont(), 24);
+    glowing->setTextColor(white);
+    glowing->enableGlow(blue);
+
+    EXPECT_EQ(softPixels(plain->getTexture(), red) + softPixels(plain->getTexture(), blue), 0);
+    EXPECT_GT(softPixels(soft->getTexture(), red), 4 * std::max(1, softPixels(sharp->getTexture(), red)));
+    EXPECT_GT(softPixels(glowing->getTexture(), blue), 100);
+    // Room is made for the spread.
+    EXPECT_GT(soft->getContentSize().width, sharp->getContentSize().width);
+    EXPECT_GT(glowing->getContentSize().width, plain->getContentSize().width);
+    EXPECT_TRUE(glowing->isGlowing());
+    EXPECT_EQ(soft->getShadowBlurRadius(), 4);
+    glowing->disableEffect();
+    EXPECT_FALSE(glowing->isGlowing());
+    EXPECT_EQ(glowing->getContentSize(), plain->getContentSize());
+}
+
 TEST_F(LabelTest, MissingFontFallsBackToAnInstalledOne) {
     setLogQuiet(true);
     Label* l = Label::createWithTTF("fallback", "fonts/not_shipped.ttc", 20);
