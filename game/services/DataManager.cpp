@@ -137,7 +137,14 @@ bool DataManager::loadData(const std::string& key, bool defaultValue, bool encry
 void DataManager::saveDataLocal(const std::string& key, const std::string& value, bool encrypted) {
     const std::string text = encrypted ? DataEncryptor::getInstance()->encrypt(value, localSaveKey()) : value;
     store().setString(key, text);
-    store().flush();
+    if (saveBatchDepth_ == 0) store().flush();
+}
+
+void DataManager::beginSaveBatch() { ++saveBatchDepth_; }
+
+void DataManager::endSaveBatch() {
+    if (saveBatchDepth_ == 0) return;
+    if (--saveBatchDepth_ == 0) store().flush();
 }
 
 std::string DataManager::loadDataLocal(const std::string& key, const std::string& defaultValue, bool encrypted) {
@@ -184,6 +191,7 @@ void DataManager::resetForTest() {
     saveTransport_ = nullptr;
     loadTransport_ = nullptr;
     dump_ = nullptr;
+    saveBatchDepth_ = 0;
 }
 
 void DataManager::saveToCloud() {
@@ -278,7 +286,11 @@ void DataManager::judgeCloudData(const std::string& name, const std::string& dat
 
 void DataManager::finishLoad(bool success, const std::string& error) {
     cloudState_ = kIdle;
-    for (const auto& entry : pendingEntries_) saveDataLocal(entry.first, entry.second, false);
+    {
+        // A restore lands whole or not at all.
+        SaveBatch batch;
+        for (const auto& entry : pendingEntries_) saveDataLocal(entry.first, entry.second, false);
+    }
     pendingEntries_.clear();
     if (!listener_) return;
     if (!success) listener_->onDataLoaded(false, error);

@@ -49,6 +49,21 @@ public:
     // the default is the default itself; anything else is deciphered, "" when it does not.
     std::string loadDataLocal(const std::string& key, const std::string& defaultValue, bool encrypted);
 
+    // A group of writes that must reach the store together: while a batch is open, writes are
+    // held in the store's memory and the flush that follows each of them is made once, when the
+    // outermost batch closes, as one transaction. So a save killed half-way leaves the store as
+    // it was before the save, never part old and part new. Batches nest.
+    void beginSaveBatch();
+    void endSaveBatch();
+    bool isSaveBatchOpen() const { return saveBatchDepth_ > 0; }
+    class SaveBatch {
+    public:
+        SaveBatch() { DataManager::getInstance()->beginSaveBatch(); }
+        ~SaveBatch() { DataManager::getInstance()->endSaveBatch(); }
+        SaveBatch(const SaveBatch&) = delete;
+        SaveBatch& operator=(const SaveBatch&) = delete;
+    };
+
     // The same as saveDataLocal / loadDataLocal.
     void saveDataSwitch(const std::string& key, const std::string& value, bool encrypted);
     std::string loadDataSwitch(const std::string& key, const std::string& defaultValue, bool encrypted);
@@ -121,6 +136,7 @@ private:
     static std::string localSaveKey();
 
     bool cloudSave_ = false;
+    int saveBatchDepth_ = 0;
     int cloudState_ = 0;
     int loadStatus_ = 0;
     int cloudCode_ = -1;

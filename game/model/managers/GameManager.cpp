@@ -374,6 +374,8 @@ void GameManager::saveData() {
     if (tutorialIndex_ != GameConstant::TUTORIAL_INDEX_FINISHED) {
         return;
     }
+    // One save is one transaction: coins never land without the stock they paid for.
+    DataManager::SaveBatch batch;
     for (const std::string& key : saveDataKeyList_) {
         writeQueuedValue(key);
     }

@@ -108,3 +108,23 @@ TEST_F(DataManagerTest, TextFormsAndNativeValues) {
     data().setCloudSave(true);
     EXPECT_TRUE(data().getCloudSave());
 }
+
+// Writes inside a batch reach the file together, when the outermost batch closes; a save killed
+// half-way therefore leaves the store as it was before it.
+TEST_F(DataManagerTest, SaveBatchFlushesOnceWhenTheOutermostBatchCloses) {
+    {
+        DataManager::SaveBatch outer;
+        data().saveData("KEY_A", 1, true);
+        {
+            DataManager::SaveBatch inner;
+            data().saveData("KEY_B", std::string("two"), false);
+        }
+        EXPECT_EQ(store().pendingWrites(), 2u) << "an inner batch does not flush";
+        EXPECT_EQ(data().loadData("KEY_A", 0, true), 1) << "reads see the held writes";
+    }
+    EXPECT_EQ(store().pendingWrites(), 0u);
+    EXPECT_FALSE(data().isSaveBatchOpen());
+    data().endSaveBatch();  // an unmatched close is ignored
+    data().saveData("KEY_C", 3, false);
+    EXPECT_EQ(store().pendingWrites(), 0u) << "outside a batch every save flushes";
+}
