@@ -319,10 +319,15 @@ std::vector<GameManager::RewardItem> GameManager::receiveMissionReward(int missi
             break;
         case 3:
         case 4: {
-            int farm = reward->getType() == 4 ? -1 : first - 1;
-            if (farm >= -1 && farm < GameConstant::ITEM_TYPE_COUNT) {
+            // -1 asks grantRandomItems for every farm: only kind 4 may, a kind-3 reward whose
+            // farm is out of range names no farm and grants nothing.
+            bool allFarms = reward->getType() == 4;
+            int farm = allFarms ? -1 : first - 1;
+            if (allFarms || (farm >= 0 && farm < GameConstant::ITEM_TYPE_COUNT)) {
                 std::vector<RewardItem> items = grantRandomItems(farm, third, second);
                 result.insert(result.end(), items.begin(), items.end());
+            } else {
+                engine::log("GameManager", "mission %d: reward farm %d unknown, nothing granted", missionId, first);
             }
             break;
         }
