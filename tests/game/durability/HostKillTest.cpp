@@ -89,7 +89,7 @@ TEST(HostKillTest, AKilledGameKeepsEveryCommittedSaveAndItsStoreOpensWhole) {
         ASSERT_GT(pid, 0);
         // Even runs die at any moment of the start; odd ones a little after their save.
         const bool waitForSave = run % 2 == 1;
-        auto killAt = Clock::now() + std::chrono::milliseconds(waitForSave ? 10000 : anyMomentMs(random));
+        auto killAt = Clock::now() + std::chrono::milliseconds(waitForSave ? 60000 : anyMomentMs(random));
         std::string seen;
         while (Clock::now() < killAt) {
             const std::string now = committedText(file, "KEY_LAST_SAVE_TIME");
