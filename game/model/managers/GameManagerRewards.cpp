@@ -392,6 +392,10 @@ void GameManager::receiveRequestReward(int requestId) {
 }
 
 void GameManager::receiveShareProductReward() {
+    // Once a day: a share reported twice, or a second share the same day, pays nothing.
+    if (!canReceiveShareProductReward_) {
+        return;
+    }
     addCoin(2000);
     canReceiveShareProductReward_ = false;
     queueSaveData("KEY_CAN_RECEIVE_SHARE_PRODUCT_REWARD");

@@ -39,6 +39,16 @@ protected:
         ASSERT_TRUE(game->canShowPhotoStudio());
     }
 
+    // The next calendar day: the game is saved, its last login date moved back and the clock
+    // moved on; the next launch gives the daily bonus.
+    void nextLoginDay() {
+        game->saveData();
+        data().saveData("KEY_LAST_LOGIN_DATE", std::string("2000/01/01"), true);
+        setClock(clock + 60);
+        restart();
+        game->processDailyBonus();
+    }
+
     bool unlocked(int achievementId) {
         return game->achievementManager->getAchievement(achievementId)->isUnlocked();
     }

@@ -28,15 +28,6 @@ protected:
         game->missionManager->addMissionCount(COOK);
         game->missionManager->addMissionCount(MEMO);
     }
-
-    // The next calendar day: the stored last login moves back, and the clock moves on.
-    void nextLoginDay() {
-        game->saveData();
-        data().saveData("KEY_LAST_LOGIN_DATE", std::string("2000/01/01"), true);
-        setClock(clock + 60);
-        restart();
-        game->processDailyBonus();
-    }
 };
 
 // What each point mission pays as it stands, alone and all at once; each pays once, also over a
