@@ -108,12 +108,13 @@ void AdsManager::initWebViewIcon() {
     webViewIcon = engine::ui::WebView::create();
     webViewIcon->setBackgroundTransparent();
     webViewIcon->setVisible(false);
+    webViewIcon->setFocusEnabled(false);
     webViewIcon->setContentSize(engine::Size(engine::Director::getInstance()->getVisibleSize().width, 100));
     webViewIcon->setOnShouldStartLoading(&webViewIconShouldStartLoadWithRequest);
     webViewIcon->setOnDidFinishLoading(&webViewIconDidFinishLoad);
     webViewIcon->setOnDidFailLoading(&webViewIconDidFailLoad);
     webViewIcon->retain();
-    webViewIcon->loadURL(address);
+    webViewIcon->loadURL(address, true);
 }
 
 void AdsManager::showWebViewIcon(engine::Node* parent, const engine::Vec2& position) {
@@ -147,7 +148,7 @@ void AdsManager::initMoreApp() {
     moreAppView->setContentSize(engine::Size(visible.width, visible.height - 50));
     moreAppView->setAnchorPoint(engine::Vec2(0.5f, 0));
     moreAppView->setPosition(director->getVisibleOrigin().x + visible.width / 2, 0);
-    moreAppView->loadURL(address);
+    moreAppView->loadURL(address, true);
     moreAppView->retain();
 }
 

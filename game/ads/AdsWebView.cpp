@@ -20,6 +20,7 @@ AdsWebView::AdsWebView(int id, const std::string& url, const engine::Size& size,
     : id(id), visible(false), position(position) {
     webView = engine::ui::WebView::create();
     webView->setBackgroundTransparent();
+    webView->setBounces(false);
     webView->setVisible(false);
     webView->setTag(id);
     webView->setContentSize(size);
@@ -32,7 +33,7 @@ AdsWebView::AdsWebView(int id, const std::string& url, const engine::Size& size,
     webView->setOnDidFailLoading(
         [this](engine::ui::WebView* view, const std::string& address) { onWebViewDidFailLoading(view, address); });
     webView->retain();
-    webView->loadURL(url);
+    webView->loadURL(url, true);
 }
 
 AdsWebView::~AdsWebView() {

@@ -59,6 +59,8 @@ TEST_F(AdsWebViewAdTest, NavigationStaysOnlyOnListedHostsAndIsRetriedWhilePaused
     ads().createWebViewAds(0, "https://maker.example/ad", engine::Size(300, 100), engine::Vec2(10, 20));
     engine::ui::WebView* view = ads().getWebViewAds()[0]->getWebView();
     EXPECT_EQ(view->getLoadedURLs(), (std::vector<std::string>{"https://maker.example/ad"}));
+    EXPECT_TRUE(view->isCleanCachedData()) << "the ad is fetched afresh";
+    EXPECT_FALSE(view->isBounces());
     view->loadURL("https://elsewhere.example/?ref=maker.example");
     EXPECT_EQ(view->getLoadedURLs().size(), 1u) << "refused inside the view";
     EXPECT_EQ(engine::Application::getInstance()->getOpenedUrls(),
@@ -154,6 +156,9 @@ TEST_F(AdsWebViewAdTest, IconAndMoreAppsAddressesAndIconFilter) {
                   std::string("https://maker.example/app/apps2.php?l=") + c.text + "&os=android&pn=com.halvorngames.zandoria");
     }
     engine::ui::WebView* icon = ads().getWebViewIcon();
+    EXPECT_FALSE(icon->isFocusEnabled());
+    EXPECT_TRUE(icon->isCleanCachedData());
+    EXPECT_TRUE(ads().getMoreAppView()->isCleanCachedData());
     icon->loadURL("https://ad.imobile.example/x");
     EXPECT_EQ(icon->getLoadedURLs().size(), 1u) << "the icon lets only the maker's host through";
     ads().pause();
