@@ -1,6 +1,6 @@
 # Warnings on for our own targets; a clean build has none.
 function(game_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
 endfunction()
 
 # Collects the sources of a folder tree; CONFIGURE_DEPENDS so that a new file joins the build

@@ -92,7 +92,7 @@ protected:
     virtual void onPressStateChangedToDisabled() {}
     // Clone hooks: a fresh instance of the same class, and the class's own properties.
     virtual Widget* createCloneInstance() const;
-    virtual void copySpecialProperties(const Widget* model) {}
+    virtual void copySpecialProperties(const Widget* /*model*/) {}
     // The children a clone copies (a scroll view's are those of its container).
     virtual const std::vector<Node*>& getCloneableChildren() const { return getChildren(); }
     // Reports a touch phase to the listeners.
