@@ -181,7 +181,7 @@ void SmartText::enableOutline(const engine::Color4B& color, int outlineSize) {
 
 void SmartText::enableGlow(const engine::Color4B& color) {
     if (fontKind_ != 1) return;
-    // The engine's label draws no glow; the colour is kept so that clones and layouts keep it.
+    label_->enableGlow(color);
     effect_ = Effect::GLOW;
     effectColor_ = color;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/TestPaths.h"
+
 #include "engine/app/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -90,6 +92,13 @@ TEST_F(SmartTextTest, GlowNeedsAFontFileAndTheFactoryKnowsTheClass) {
     engine::Ref* made = engine::ui::ObjectFactory::getInstance().createObject("SmartText");
     EXPECT_NE(dynamic_cast<SmartText*>(made), nullptr);
     EXPECT_EQ(text->getDescription(), "Label");
+
+    // With a font file the glow reaches the label that draws it.
+    SmartText* fileText = SmartText::create("x", testsupport::fixturesDir() + "/fonts/DejaVuSans.ttf", 20);
+    ASSERT_EQ(fileText->getType(), 1);
+    fileText->enableGlow(engine::Color4B(1, 2, 3, 255));
+    EXPECT_EQ(fileText->getLabelEffectType(), SmartText::Effect::GLOW);
+    EXPECT_TRUE(fileText->getVirtualRenderer()->isGlowing());
 }
 
 TEST_F(SmartTextTest, PressedLabelGrowsByHalfWithTouchScaling) {
