@@ -108,8 +108,11 @@ void Game::showReview(bool force) {
 
 void Game::review() {
     if (isChina()) return;
-    const std::string address = Settings::getInstance()->get("storeWebAddress") + "/store/apps/details?id=" +
-                                CommonFunction::getInstance()->getPackageName();
+    // The page path brings its own slash; an address setting written with a closing one would
+    // otherwise give "//store", which a store need not resolve.
+    std::string store = Settings::getInstance()->get("storeWebAddress");
+    if (!store.empty() && store.back() == '/') store.pop_back();
+    const std::string address = store + "/store/apps/details?id=" + CommonFunction::getInstance()->getPackageName();
     engine::Application::getInstance()->openURL(address);
     if (storeReviewListener_) storeReviewListener_->onStoreReviewOpened();
 }

@@ -157,6 +157,12 @@ TEST_F(AppTest, ReviewOpensTheStorePageOfThePackageAndTellsTheListener) {
     EXPECT_EQ(engine::Application::getInstance()->getOpenedUrls().back(),
               "https://store.example/store/apps/details?id=com.halvorngames.zandoria");
     EXPECT_EQ(screen.calls, std::vector<std::string>({"reviewOpened"}));
+
+    // An address setting with a closing slash (as the shipped settings have it) gives the same page.
+    Settings::getInstance()->set("storeWebAddress", "https://store.example/");
+    game->review();
+    EXPECT_EQ(engine::Application::getInstance()->getOpenedUrls().back(),
+              "https://store.example/store/apps/details?id=com.halvorngames.zandoria");
 }
 
 TEST_F(AppTest, StartUpStagesRunOnceAndInOrder) {
