@@ -64,6 +64,25 @@ void moveDeviceClock(int seconds) {
     engine::JniHelper::deleteLocalRef(info.env, info.classID);
 }
 
+// The window left the screen: as a phone's activity stop does, this ends the Java side's app
+// session, so the next return counts toward the interstitial after five returns. (Returns the
+// game causes itself, an ad's or the share sheet's, keep the session on the phone.)
+void endJavaAppSession() {
+    engine::JniMethodInfo info;
+    if (!engine::JniHelper::getStaticMethodInfo(info, "com/halvorngames/gameengine/CommonFunction",
+                                                "onHostBackground", "()V")) {
+        return;
+    }
+    info.env->CallStaticVoidMethod(info.classID, info.methodID);
+    engine::JniHelper::clearException(info.env, "onHostBackground");
+    engine::JniHelper::deleteLocalRef(info.env, info.classID);
+}
+
+void goToBackground(engine::Application* app) {
+    endJavaAppSession();
+    app->enterBackground();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -99,7 +118,7 @@ int main(int argc, char** argv) {
     DesktopWindow screen;
     const DesktopWindow::Config screenConfig = DesktopWindow::Config::fromEnvironment();
     if (!options.headless && screen.openWindow(screenConfig)) {
-        screen.setLifecycleHandlers([app] { app->enterBackground(); }, [app] { app->enterForeground(); });
+        screen.setLifecycleHandlers([app] { goToBackground(app); }, [app] { app->enterForeground(); });
         // With a screenshot to take the window runs the given frames; else until it is closed.
         const int shown = screen.run(options.screenshotPath.empty() ? 0 : options.frames, options.screenshotPath);
         std::printf("window: closed after %d frames\n", shown);
@@ -113,7 +132,7 @@ int main(int argc, char** argv) {
     const bool cycle = options.backgroundAfter >= 0 && options.backgroundAfter < options.frames;
     if (cycle) {
         runFrames(loop, options.backgroundAfter, total);
-        app->enterBackground();
+        goToBackground(app);
         std::printf("lifecycle: background after %d frames; scheduled %s\n", total.framesRun,
                     NotificationManager::getInstance()->getScheduledNotifications().c_str());
         moveDeviceClock(options.timeAway);

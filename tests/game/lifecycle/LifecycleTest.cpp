@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "LifecycleFixture.h"
+#include "engine/java/JniHelper.h"
 #include "model/managers/GameManager.h"
 #include "platform/CommonFunction.h"
 #include "scenes/CommercialScene.h"
@@ -26,7 +27,12 @@ std::vector<float> growingFarmTimes(GameManager* gm) {
 // One move to the background and back; the Java clock stands at `awayUntil` on the return.
 void backgroundAndBack(long long awayUntil) {
     engine::Application* app = engine::Application::getInstance();
-    CommonFunction::getInstance()->setAppSession(false);
+    // As the desktop host does when its window is minimised: the Java side's session ends.
+    engine::JniMethodInfo info;
+    ASSERT_TRUE(engine::JniHelper::getStaticMethodInfo(info, "com/halvorngames/gameengine/CommonFunction",
+                                                       "onHostBackground", "()V"));
+    info.env->CallStaticVoidMethod(info.classID, info.methodID);
+    engine::JniHelper::deleteLocalRef(info.env, info.classID);
     app->enterBackground();
     JvmTestEnvironment::setJavaClock(awayUntil);
     app->enterForeground();

@@ -407,6 +407,8 @@ public class CommonFunction {
     public static void setAdLoadDelayMillis(long millis) { DesktopAds.loadDelayMillis = millis; }
     public static boolean isBannerVisible(String network, int id) { return DesktopAds.isBannerVisible(network, id); }
     public static void setNullInstance(boolean on) { nullInstance = on; }
+    /** The desktop window was minimised: like an activity stop, it ends the app session. */
+    public static void onHostBackground() { DesktopDevice.appSession = false; }
     public static boolean isLoadingIndicatorVisible() { return DesktopDevice.loadingIndicatorVisible; }
     public static boolean isUserConsentSet() { return DesktopDevice.userConsent; }
     public static int getNotificationCount() { return DesktopNotifications.count(); }
