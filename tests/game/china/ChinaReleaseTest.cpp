@@ -200,3 +200,22 @@ TEST_F(ChinaReleaseTest, TheAdBreakComesAtTheTenthCountedReturnInTheChinaRelease
     EXPECT_EQ(delegate->getReturnCounter(), 0);
     EXPECT_TRUE(gm->isShowingCommercial);
 }
+
+// No country is a privacy region in the China release, and the country is not even read; the
+// same countries outside it are judged by the list.
+TEST_F(ChinaReleaseTest, NoCountryIsAPrivacyRegionAndTheCountryIsNotRead) {
+    struct Case {
+        const char* country;
+        bool china;
+        bool privacy;
+        int countryReads;
+    } cases[] = {{"DE", false, true, 1}, {"US", false, true, 1}, {"DE", true, false, 0}, {"US", true, false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.country) + (c.china ? " (China)" : " (standard)"));
+        JvmTestEnvironment::setCountry(c.country);
+        JvmTestEnvironment::setChinaRelease(c.china);
+        JvmTestEnvironment::clearCallLog();
+        EXPECT_EQ(ConsentManager::getInstance()->isPrivacyRegion(), c.privacy);
+        EXPECT_EQ(JvmTestEnvironment::countCalls("getCountryCode"), c.countryReads);
+    }
+}
