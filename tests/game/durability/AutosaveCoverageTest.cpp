@@ -1,4 +1,5 @@
 #include <functional>
+#include "support/GameManagerRebuild.h"
 #include <string>
 #include <vector>
 
@@ -25,10 +26,7 @@ class AutosaveCoverageTest : public EconomyTest {
 protected:
     // A game rebuilt from the store alone, without the save that restart() makes first.
     void rebuildFromStore() {
-        game.reset();
-        ui = std::make_unique<UIManager>();
-        game = std::make_unique<GameManager>(ui.get());
-        ASSERT_TRUE(game->init()) << game->getLoadError();
+        ASSERT_EQ(testsupport::rebuildGameManager(ui, game), "");
     }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
+#include "support/GameManagerRebuild.h"
 
 #include <map>
 #include <memory>
@@ -86,18 +87,12 @@ protected:
         if (tutorialFinished) {
             data().saveData("KEY_TUTORIAL_INDEX", 2, true);
         }
-        game.reset();
-        ui = std::make_unique<UIManager>();
-        game = std::make_unique<GameManager>(ui.get());
-        ASSERT_TRUE(game->init()) << game->getLoadError();
+        ASSERT_EQ(testsupport::rebuildGameManager(ui, game), "");
     }
 
     void restart() {
         game->saveData();
-        game.reset();
-        ui = std::make_unique<UIManager>();
-        game = std::make_unique<GameManager>(ui.get());
-        ASSERT_TRUE(game->init()) << game->getLoadError();
+        ASSERT_EQ(testsupport::rebuildGameManager(ui, game), "");
     }
 
     DataManager& data() { return *DataManager::getInstance(); }

@@ -1,4 +1,5 @@
 #include <sstream>
+#include "support/GameManagerRebuild.h"
 
 #include "EconomyFixture.h"
 #include "model/data/BookData.h"
@@ -151,10 +152,7 @@ TEST_F(ScenarioTest, NewGameToSavedAndRebuilt) {
 
     game->saveData();
     std::vector<std::string> before = snapshot();
-    game.reset();
-    ui = std::make_unique<UIManager>();
-    game = std::make_unique<GameManager>(ui.get());
-    ASSERT_TRUE(game->init()) << game->getLoadError();
+    ASSERT_EQ(testsupport::rebuildGameManager(ui, game), "");
     std::vector<std::string> after = snapshot();
     ASSERT_EQ(after.size(), before.size());
     for (size_t i = 0; i < before.size(); ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
+#include "support/GameManagerRebuild.h"
 
 #include <memory>
 #include <string>
@@ -47,19 +48,13 @@ protected:
         if (tutorialFinished) {
             data().saveData("KEY_TUTORIAL_INDEX", 2, true);
         }
-        game.reset();
-        ui = std::make_unique<UIManager>();
-        game = std::make_unique<GameManager>(ui.get());
-        ASSERT_TRUE(game->init()) << game->getLoadError();
+        ASSERT_EQ(testsupport::rebuildGameManager(ui, game), "");
     }
 
     // Saves and starts again from the store.
     void restart() {
         game->saveData();
-        game.reset();
-        ui = std::make_unique<UIManager>();
-        game = std::make_unique<GameManager>(ui.get());
-        ASSERT_TRUE(game->init()) << game->getLoadError();
+        ASSERT_EQ(testsupport::rebuildGameManager(ui, game), "");
     }
 
     DataManager& data() { return *DataManager::getInstance(); }
