@@ -19,7 +19,13 @@ extern "C" const char* __tsan_default_suppressions() {
            "called_from_lib:libjvm.so\n"
            "deadlock:libjvm.so\n"
            "mutex:libjvm.so\n"
-           "signal:libjvm.so\n";
+           "signal:libjvm.so\n"
+           // The JDK's own native libraries: the module image reader shares its read buffers
+           // between JVM threads under the JVM's locking, which TSan cannot see.
+           "race:libjimage.so\n"
+           "called_from_lib:libjimage.so\n"
+           "race:libjava.so\n"
+           "race:libzip.so\n";
 }
 
 namespace testsupport {
