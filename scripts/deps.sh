@@ -3,7 +3,7 @@
 GAME_PACKAGES=(
   cmake ninja-build g++ pkg-config
   rapidjson-dev libsqlite3-dev libcurl4-openssl-dev libpugixml-dev libfontconfig-dev
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libvorbis-dev
   openjdk-17-jdk-headless
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core openssl ca-certificates
