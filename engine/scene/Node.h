@@ -53,8 +53,9 @@ public:
     // Untransformed size of the node's content.
     virtual void setContentSize(const Size& size);
     const Size& getContentSize() const { return contentSize_; }
-    // Uniform scale; getScale() answers the x scale.
-    void setScale(float scale) { setScale(scale, scale); }
+    // Uniform scale; getScale() answers the x scale. Virtual so that a composite node can
+    // scale an inner node instead of itself.
+    virtual void setScale(float scale) { setScale(scale, scale); }
     void setScale(float scaleX, float scaleY);
     void setScaleX(float scaleX) { setScale(scaleX, scaleY_); }
     void setScaleY(float scaleY) { setScale(scaleX_, scaleY); }
@@ -102,7 +103,8 @@ public:
     virtual void updateDisplayedColor(const Color3B& parentColor);
 
     // --- Identity ---
-    void setTag(int tag) { tag_ = tag; }
+    // Virtual so that a node can keep a tag of its own meaning apart from the graph's look-up.
+    virtual void setTag(int tag) { tag_ = tag; }
     int getTag() const { return tag_; }
     void setName(const std::string& name) { name_ = name; }
     const std::string& getName() const { return name_; }

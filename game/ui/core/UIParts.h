@@ -1,0 +1,24 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace engine::ui {
+class Button;
+}
+
+// Small pieces every dialog, box and bird of the screens shares.
+namespace UIParts {
+
+// Plays the ordinary button sound once, then runs `callback` when it is set (a button whose
+// callback is empty only sounds).
+void runWithButtonSound(const std::function<void()>& callback);
+
+// An engine button showing the sprite-sheet frames `normal` and `pressed`, running `onClick`.
+engine::ui::Button* makeFrameButton(const std::string& normal, const std::string& pressed,
+                                    std::function<void()> onClick);
+
+// An invisible, non-swallowing tap area: the one-pixel file image at opacity 0, to be scaled
+// to the wanted size.
+engine::ui::Button* makeTapArea(std::function<void()> onClick);
+
+}  // namespace UIParts
