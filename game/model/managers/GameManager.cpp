@@ -1,3 +1,5 @@
+// GameManager: the state of one game, its start-up from the master data and the store, the
+// save queue and reload, the tutorial stage and the small settings the pages change.
 #include "model/managers/GameManager.h"
 
 #include <cstdio>
@@ -5,7 +7,9 @@
 #include "engine/base/Log.h"
 #include "model/data/BookData.h"
 #include "model/data/MasterDataFile.h"
+#include "engine/plugins/PluginSuite.h"
 #include "model/managers/AchievementManager.h"
+#include "model/managers/GameManagerParts.h"
 #include "model/managers/BookManager.h"
 #include "model/managers/DiaryManager.h"
 #include "model/managers/ItemManager.h"
@@ -29,19 +33,10 @@
 #include "services/DataManager.h"
 #include "ui/core/UIManager.h"
 
+using namespace gamemanagerparts;
+
 namespace {
 
-const char* const KEY_COIN = "KEY_COIN";
-const char* const KEY_COIN_TOTAL = "KEY_COIN_TOTAL";
-const char* const KEY_CAN_RECEIVE_SHARE_PRODUCT_REWARD = "KEY_CAN_RECEIVE_SHARE_PRODUCT_REWARD";
-const char* const KEY_LAST_LOGIN_DATE = "KEY_LAST_LOGIN_DATE";
-const char* const KEY_SHOP_SALE_TYPE = "KEY_SHOP_SALE_TYPE";
-const char* const KEY_TUTORIAL_INDEX = "KEY_TUTORIAL_INDEX";
-const char* const KEY_STAMP_IMG_INDEX_DATA = "KEY_STAMP_IMG_INDEX_DATA";
-const char* const KEY_FARM_HARVEST_LAST_TIME = "KEY_FARM_HARVEST_LAST_TIME_%d";
-const char* const KEY_FARM_HARVEST_VISIBLE = "KEY_FARM_HARVEST_VISIBLE_%d_%d";
-const char* const KEY_LAST_SAVE_TIME = "KEY_LAST_SAVE_TIME";
-const char* const KEY_IS_NEW_USER_V1 = "KEY_IS_NEW_USER_V1";
 
 std::string formatKey(const char* format, int a, int b = 0) {
     char buffer[64];
@@ -72,17 +67,17 @@ const std::vector<GameManager::IntKey>& GameManager::countKeys() {
     static const std::vector<IntKey> keys = {
         {KEY_COIN, &GameManager::coin_},
         {KEY_COIN_TOTAL, &GameManager::coinTotal_},
-        {"KEY_DEBT_REPAY_COIN", &GameManager::debtRepayCoin_},
-        {"KEY_FARM_HARVEST_COUNT", &GameManager::farmHarvestCount_},
-        {"KEY_LOGIN_DAY_COUNT", &GameManager::loginDayCount_},
-        {"KEY_MOVIE_REWARD_COUNT", &GameManager::movieRewardCount_},
-        {"KEY_POINT", &GameManager::point_},
-        {"KEY_PRODUCT_CREATE_COUNT", &GameManager::productCreateCount_},
-        {"KEY_PRODUCT_CREATE_SBERRY_COUNT", &GameManager::productCreateSberryCount_},
-        {"KEY_PRODUCT_CREATE_TEA_COUNT", &GameManager::productCreateTeaCount_},
-        {"KEY_RECIPE_HINT_CREATE_COUNT", &GameManager::recipeHintCreateCount_},
-        {"KEY_STAMP_CARD_COUNT", &GameManager::stampCardCount_},
-        {"KEY_STAMP_EXCHANGE_COUNT", &GameManager::stampExchangeCount_},
+        {KEY_DEBT_REPAY_COIN, &GameManager::debtRepayCoin_},
+        {KEY_FARM_HARVEST_COUNT, &GameManager::farmHarvestCount_},
+        {KEY_LOGIN_DAY_COUNT, &GameManager::loginDayCount_},
+        {KEY_MOVIE_REWARD_COUNT, &GameManager::movieRewardCount_},
+        {KEY_POINT, &GameManager::point_},
+        {KEY_PRODUCT_CREATE_COUNT, &GameManager::productCreateCount_},
+        {KEY_PRODUCT_CREATE_SBERRY_COUNT, &GameManager::productCreateSberryCount_},
+        {KEY_PRODUCT_CREATE_TEA_COUNT, &GameManager::productCreateTeaCount_},
+        {KEY_RECIPE_HINT_CREATE_COUNT, &GameManager::recipeHintCreateCount_},
+        {KEY_STAMP_CARD_COUNT, &GameManager::stampCardCount_},
+        {KEY_STAMP_EXCHANGE_COUNT, &GameManager::stampExchangeCount_},
     };
     return keys;
 }
@@ -203,8 +198,8 @@ bool GameManager::init() {
 
     linkManagers();
     deriveFromTools();
-    if (!data->loadData("KEY_IS_UPDATED_PAID_DEBT_CHECKING", false, true)) {
-        data->saveData("KEY_IS_UPDATED_PAID_DEBT_CHECKING", true, true);
+    if (!data->loadData(KEY_IS_UPDATED_PAID_DEBT_CHECKING, false, true)) {
+        data->saveData(KEY_IS_UPDATED_PAID_DEBT_CHECKING, true, true);
         if (debtRepayCoin_ >= DEBT_TOTAL) {
             logAttributionEvent("paidDebt");
         }
@@ -280,14 +275,14 @@ void GameManager::loadData() {
     }
     canReceiveShareProductReward_ =
         data->loadData(KEY_CAN_RECEIVE_SHARE_PRODUCT_REWARD, canReceiveShareProductReward_, true);
-    lastLoginTime_ = loadTime("KEY_LAST_LOGIN_TIME", lastLoginTime_);
+    lastLoginTime_ = loadTime(KEY_LAST_LOGIN_TIME, lastLoginTime_);
     lastMovieRewardFeverHarvestTime_ =
-        loadTime("KEY_LAST_MOVIE_REWARD_FEVER_HARVEST_TIME", lastMovieRewardFeverHarvestTime_);
-    lastMovieRewardItemTime_ = loadTime("KEY_LAST_MOVIE_REWARD_ITEM_TIME", lastMovieRewardItemTime_);
+        loadTime(KEY_LAST_MOVIE_REWARD_FEVER_HARVEST_TIME, lastMovieRewardFeverHarvestTime_);
+    lastMovieRewardItemTime_ = loadTime(KEY_LAST_MOVIE_REWARD_ITEM_TIME, lastMovieRewardItemTime_);
     lastMovieRewardSellAllTime_ =
-        loadTime("KEY_LAST_MOVIE_REWARD_SELL_ALL_TIME", lastMovieRewardSellAllTime_);
-    lastMovieRewardStampTime_ = loadTime("KEY_LAST_MOVIE_REWARD_STAMP_TIME", lastMovieRewardStampTime_);
-    shopSaleStartTime_ = loadTime("KEY_SHOP_SALE_START_TIME", shopSaleStartTime_);
+        loadTime(KEY_LAST_MOVIE_REWARD_SELL_ALL_TIME, lastMovieRewardSellAllTime_);
+    lastMovieRewardStampTime_ = loadTime(KEY_LAST_MOVIE_REWARD_STAMP_TIME, lastMovieRewardStampTime_);
+    shopSaleStartTime_ = loadTime(KEY_SHOP_SALE_START_TIME, shopSaleStartTime_);
     lastLoginDate_ = data->loadData(KEY_LAST_LOGIN_DATE, lastLoginDate_, true);
     shopSaleType_ = data->loadData(KEY_SHOP_SALE_TYPE, shopSaleType_, true);
     if (shopSaleType_ < -1 || shopSaleType_ >= GameConstant::SHOP_TYPE_COUNT) {
@@ -336,12 +331,12 @@ void GameManager::writeQueuedValue(const std::string& key) {
         }
     }
     const std::pair<const char*, long long GameManager::*> times[] = {
-        {"KEY_LAST_LOGIN_TIME", &GameManager::lastLoginTime_},
-        {"KEY_LAST_MOVIE_REWARD_FEVER_HARVEST_TIME", &GameManager::lastMovieRewardFeverHarvestTime_},
-        {"KEY_LAST_MOVIE_REWARD_ITEM_TIME", &GameManager::lastMovieRewardItemTime_},
-        {"KEY_LAST_MOVIE_REWARD_SELL_ALL_TIME", &GameManager::lastMovieRewardSellAllTime_},
-        {"KEY_LAST_MOVIE_REWARD_STAMP_TIME", &GameManager::lastMovieRewardStampTime_},
-        {"KEY_SHOP_SALE_START_TIME", &GameManager::shopSaleStartTime_},
+        {KEY_LAST_LOGIN_TIME, &GameManager::lastLoginTime_},
+        {KEY_LAST_MOVIE_REWARD_FEVER_HARVEST_TIME, &GameManager::lastMovieRewardFeverHarvestTime_},
+        {KEY_LAST_MOVIE_REWARD_ITEM_TIME, &GameManager::lastMovieRewardItemTime_},
+        {KEY_LAST_MOVIE_REWARD_SELL_ALL_TIME, &GameManager::lastMovieRewardSellAllTime_},
+        {KEY_LAST_MOVIE_REWARD_STAMP_TIME, &GameManager::lastMovieRewardStampTime_},
+        {KEY_SHOP_SALE_START_TIME, &GameManager::shopSaleStartTime_},
     };
     for (const auto& entry : times) {
         if (key == entry.first) {
@@ -408,33 +403,6 @@ bool GameManager::reloadData() {
     return true;
 }
 
-void GameManager::addCoin(int amount) {
-    int before = coin_;
-    long long total = static_cast<long long>(coin_) + amount;
-    coin_ = total < 0 ? 0 : (total > 0x7fffffff ? 0x7fffffff : static_cast<int>(total));
-    if (amount > 0) {
-        long long lifetime = static_cast<long long>(coinTotal_) + amount;
-        coinTotal_ = lifetime > 0x7fffffff ? 0x7fffffff : static_cast<int>(lifetime);
-        if (postLeaderboardScoreHook) {
-            postLeaderboardScoreHook("zandoria_total_money_acquired_ranking", coinTotal_);
-        }
-        if (coinTotal_ >= 50000) {
-            unlockAchievement(3);
-            if (coinTotal_ >= 100000) {
-                unlockAchievement(16);
-                if (coinTotal_ >= 5000000) {
-                    unlockAchievement(28);
-                }
-            }
-        }
-    }
-    if (uiManager != nullptr) {
-        uiManager->addCoin(coin_ - before, coin_);
-    }
-    queueSaveData(KEY_COIN);
-    queueSaveData(KEY_COIN_TOTAL);
-}
-
 int GameManager::getCurrFarmLevel(GameConstant::ItemType type) const {
     if (type < 0 || type >= GameConstant::ITEM_TYPE_COUNT) {
         return 1;
@@ -460,4 +428,148 @@ bool GameManager::canShowPhotoStudio() const {
 
 bool GameManager::isShopBranchOpen(int id) const {
     return shopBranchManager != nullptr && shopBranchManager->isUnlocked(id);
+}
+
+// ---- Small steps shared by the operations ----
+
+void GameManager::unlockAchievement(int id) {
+    if (achievementManager != nullptr) {
+        achievementManager->unlock(static_cast<GameConstant::AchievementIndex>(id));
+    }
+}
+
+void GameManager::addDiary(GameConstant::DiaryConditionType type, int value) {
+    if (diaryManager != nullptr) diaryManager->addDiary(type, value);
+}
+
+void GameManager::addDiary(GameConstant::DiaryConditionType type) {
+    if (diaryManager != nullptr) diaryManager->addDiary(type);
+}
+
+void GameManager::showFooterNew(GameConstant::TopMenuType tab) {
+    if (uiManager != nullptr) uiManager->setFooterNewIconVisible(tab, true);
+}
+
+void GameManager::showNotice(int type) {
+    if (uiManager != nullptr) uiManager->showNoticeMsg(static_cast<GameConstant::NoticeType>(type));
+}
+
+void GameManager::logAttributionEvent(const std::string& name) {
+    engine::PluginSuite::getInstance().installAttribution().logEvent(name);
+}
+
+void GameManager::setHeaderProductCounts() {
+    if (uiManager != nullptr && shopBranchManager != nullptr) {
+        uiManager->setHeaderProductCurrentValue(shopBranchManager->getTotalInShockProductCount());
+        uiManager->setHeaderProductTotalValue(shopBranchManager->getTotalShopDisplayAmount());
+    }
+}
+
+void GameManager::addStampCardsInline(int amount) {
+    if (amount != 0) {
+        stampCardCount_ = clampAdd(stampCardCount_, amount);
+        queueSaveData(KEY_STAMP_CARD_COUNT);
+    }
+}
+
+void GameManager::grantDesign(int id) {
+    shopDesignManager->buy(id);
+    shopDesignManager->setHasNewShopDesign(static_cast<GameConstant::ShopDesignType>(0), true);
+    showFooterNew(GameConstant::TOP_MENU_TYPE_OFFICE);
+    showNotice(GameConstant::NOTICE_TYPE_SHOP_DESIGN_ADDED);
+}
+
+std::vector<GameManager::RewardItem> GameManager::grantRandomItems(int farm, int count, int amount) {
+    std::vector<Item*> pool;
+    for (int f = 0; f < GameConstant::ITEM_TYPE_COUNT; ++f) {
+        if (farm == -1 || farm == f) {
+            auto type = static_cast<GameConstant::ItemType>(f);
+            std::vector<Item*> items = itemManager->getItemList(type, currFarmLevel_[f]);
+            pool.insert(pool.end(), items.begin(), items.end());
+        }
+    }
+    std::vector<RewardItem> granted;
+    // An empty pool grants nothing (there is nothing to shuffle or to repeat).
+    if (pool.empty() || count <= 0) {
+        return granted;
+    }
+    for (int i = 0; i < 500; ++i) {
+        std::swap(pool[std::rand() % pool.size()], pool[std::rand() % pool.size()]);
+    }
+    for (size_t i = 0; pool.size() < static_cast<size_t>(count); ++i) {
+        pool.push_back(pool[i]);
+    }
+    for (int i = 0; i < count; ++i) {
+        itemManager->addItemQuantity(pool[i]->getItemData()->getIndex(), amount, true);
+        granted.emplace_back(pool[i], amount);
+    }
+    return granted;
+}
+
+void GameManager::setTutorialIndex(GameConstant::TutorialIndex index) {
+    if (index == tutorialIndex_) {
+        return;
+    }
+    tutorialIndex_ = index;
+    if (uiManager != nullptr) uiManager->setEnabledHeaderAutoHide(index == GameConstant::TUTORIAL_INDEX_FINISHED);
+    DataManager* data = DataManager::getInstance();
+    if (index == GameConstant::TUTORIAL_INDEX_FINISHED) {
+        addDiary(GameConstant::DIARY_CONDITION_TYPE_TUTORIAL_END);
+        processDailyBonus();
+        data->saveData(KEY_TUTORIAL_IS_SHOWN_SEARCH_RECIPE, true, true);
+        setSelectAllBookRecipe(static_cast<GameConstant::BookSelectType>(0), true);
+        queueSaveData(KEY_TUTORIAL_INDEX);
+        saveData();
+    } else {
+        data->saveData(KEY_TUTORIAL_INDEX, static_cast<int>(index), true);
+    }
+}
+
+bool GameManager::hasReadTutorialMsg(GameConstant::TutorialMsgIndex index) const {
+    char key[48];
+    std::snprintf(key, sizeof(key), KEY_TUTORIAL_MSG_HAS_READ, static_cast<int>(index));
+    return DataManager::getInstance()->loadData(key, false, true);
+}
+
+void GameManager::setTutorialMsgHasRead(GameConstant::TutorialMsgIndex index) {
+    char key[48];
+    std::snprintf(key, sizeof(key), KEY_TUTORIAL_MSG_HAS_READ, static_cast<int>(index));
+    DataManager::getInstance()->saveData(key, true, true);
+}
+
+void GameManager::setSelectAllBookRecipe(GameConstant::BookSelectType type, bool selected) {
+    for (int id = 1; id <= BookManager::BOOK_COUNT; ++id) {
+        bookManager->setIsSelected(type, id, selected);
+    }
+}
+
+void GameManager::setSelectedShopBranch(int index) {
+    shopBranchManager->setSelectedBranchIndex(index);
+    if (uiManager != nullptr) uiManager->setBranchName(shopBranchManager->getSelectedBranchName());
+}
+
+void GameManager::shootPhotoMission(int missionId, std::vector<PhotoItemDesignInform*> informs) {
+    photoMissionManager->shoot(missionId, informs);
+}
+
+void GameManager::resetInStockProductList() {
+    shopBranchManager->resetData();
+    if (uiManager != nullptr) uiManager->setHeaderProductCurrentValue(0);
+}
+
+// ---- Accessors ----
+
+int GameManager::getUIHeaderHeight() const { return uiManager != nullptr ? uiManager->getHeaderHeight() : 0; }
+
+bool GameManager::isFarmHarvestVisible(GameConstant::ItemType farm, int slot) const {
+    return farm >= 0 && farm < GameConstant::ITEM_TYPE_COUNT && slot >= 0 && slot < FARM_SLOT_COUNT &&
+           farmHarvestVisible_[farm][slot];
+}
+
+int GameManager::getFarmHarvestReadyCount(GameConstant::ItemType farm) const {
+    return farm >= 0 && farm < GameConstant::ITEM_TYPE_COUNT ? farmHarvestReadyCount_[farm] : 0;
+}
+
+float GameManager::getFarmHarvestTime(GameConstant::ItemType farm) const {
+    return farm >= 0 && farm < GameConstant::ITEM_TYPE_COUNT ? farmHarvestTime_[farm] : 0.f;
 }

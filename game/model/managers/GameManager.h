@@ -280,7 +280,7 @@ private:
     void linkManagers();
     void deriveFromTools();
     void writeQueuedValue(const std::string& key);
-    // Economy helpers (GameManagerEconomy.cpp, GameManagerRewards.cpp).
+    // Steps the operations of every GameManager*.cpp share (GameManager.cpp).
     void unlockAchievement(int id);
     void addDiary(GameConstant::DiaryConditionType type, int value);
     void addDiary(GameConstant::DiaryConditionType type);

@@ -1,6 +1,4 @@
-// GameManager: currencies, purchases, and the production chain (develop, produce, sell,
-// harvest). The start, frame and save steps are in GameManager.cpp, the rewards in
-// GameManagerRewards.cpp.
+// GameManager: developing recipes, producing into the shops, sales and the farm harvest.
 #include "model/managers/GameManager.h"
 
 #include <algorithm>
@@ -23,6 +21,7 @@
 #include "model/managers/AchievementManager.h"
 #include "model/managers/BookManager.h"
 #include "model/managers/DiaryManager.h"
+#include "model/managers/GameManagerParts.h"
 #include "model/managers/ItemManager.h"
 #include "model/managers/MissionManager.h"
 #include "model/managers/PhotoMissionManager.h"
@@ -44,309 +43,7 @@
 #include "platform/CommonFunction.h"
 #include "ui/core/UIManager.h"
 
-namespace {
-const int GAME_ITEM_RICE_ID_LIST[] = {4, 7, 64};
-const int STAMPS_PER_CARD = 20;
-const int FARM_ACHIEVEMENT[GameConstant::ITEM_TYPE_COUNT] = {10, 7, 9, 6, 8};
-
-int clampAdd(int value, int amount) {
-    long long sum = static_cast<long long>(value) + amount;
-    return sum < 0 ? 0 : (sum > 0x7fffffff ? 0x7fffffff : static_cast<int>(sum));
-}
-}  // namespace
-
-// ---- Small steps shared by the operations ----
-
-void GameManager::unlockAchievement(int id) {
-    if (achievementManager != nullptr) {
-        achievementManager->unlock(static_cast<GameConstant::AchievementIndex>(id));
-    }
-}
-
-void GameManager::addDiary(GameConstant::DiaryConditionType type, int value) {
-    if (diaryManager != nullptr) diaryManager->addDiary(type, value);
-}
-
-void GameManager::addDiary(GameConstant::DiaryConditionType type) {
-    if (diaryManager != nullptr) diaryManager->addDiary(type);
-}
-
-void GameManager::showFooterNew(GameConstant::TopMenuType tab) {
-    if (uiManager != nullptr) uiManager->setFooterNewIconVisible(tab, true);
-}
-
-void GameManager::showNotice(int type) {
-    if (uiManager != nullptr) uiManager->showNoticeMsg(static_cast<GameConstant::NoticeType>(type));
-}
-
-void GameManager::logAttributionEvent(const std::string& name) {
-    engine::PluginSuite::getInstance().installAttribution().logEvent(name);
-}
-
-void GameManager::setHeaderProductCounts() {
-    if (uiManager != nullptr && shopBranchManager != nullptr) {
-        uiManager->setHeaderProductCurrentValue(shopBranchManager->getTotalInShockProductCount());
-        uiManager->setHeaderProductTotalValue(shopBranchManager->getTotalShopDisplayAmount());
-    }
-}
-
-void GameManager::addStampCardsInline(int amount) {
-    if (amount != 0) {
-        stampCardCount_ = clampAdd(stampCardCount_, amount);
-        queueSaveData("KEY_STAMP_CARD_COUNT");
-    }
-}
-
-void GameManager::grantDesign(int id) {
-    shopDesignManager->buy(id);
-    shopDesignManager->setHasNewShopDesign(static_cast<GameConstant::ShopDesignType>(0), true);
-    showFooterNew(GameConstant::TOP_MENU_TYPE_OFFICE);
-    showNotice(GameConstant::NOTICE_TYPE_SHOP_DESIGN_ADDED);
-}
-
-std::vector<GameManager::RewardItem> GameManager::grantRandomItems(int farm, int count, int amount) {
-    std::vector<Item*> pool;
-    for (int f = 0; f < GameConstant::ITEM_TYPE_COUNT; ++f) {
-        if (farm == -1 || farm == f) {
-            auto type = static_cast<GameConstant::ItemType>(f);
-            std::vector<Item*> items = itemManager->getItemList(type, currFarmLevel_[f]);
-            pool.insert(pool.end(), items.begin(), items.end());
-        }
-    }
-    std::vector<RewardItem> granted;
-    // An empty pool grants nothing (there is nothing to shuffle or to repeat).
-    if (pool.empty() || count <= 0) {
-        return granted;
-    }
-    for (int i = 0; i < 500; ++i) {
-        std::swap(pool[std::rand() % pool.size()], pool[std::rand() % pool.size()]);
-    }
-    for (size_t i = 0; pool.size() < static_cast<size_t>(count); ++i) {
-        pool.push_back(pool[i]);
-    }
-    for (int i = 0; i < count; ++i) {
-        itemManager->addItemQuantity(pool[i]->getItemData()->getIndex(), amount, true);
-        granted.emplace_back(pool[i], amount);
-    }
-    return granted;
-}
-
-// ---- Currencies ----
-
-bool GameManager::addDebtRepayCoin(int amount) {
-    if (amount <= 0 || amount > coin_) {
-        return false;
-    }
-    bool wasPaid = debtRepayCoin_ >= DEBT_TOTAL;
-    debtRepayCoin_ = clampAdd(debtRepayCoin_, amount);
-    // The rewards of the repaid debt come once, when the total first reaches it.
-    if (!wasPaid && debtRepayCoin_ >= DEBT_TOTAL) {
-        logAttributionEvent("paidDebt");
-        addDiary(GameConstant::DIARY_CONDITION_TYPE_DEBT_REPAID);
-        unlockAchievement(26);
-        grantDesign(9);
-        showNotice(GameConstant::NOTICE_TYPE_DEBT_REPAID);
-    }
-    addCoin(-amount);
-    missionManager->addMissionCount(static_cast<GameConstant::PointMissionIndex>(1));
-    queueSaveData("KEY_DEBT_REPAY_COIN");
-    return true;
-}
-
-void GameManager::addPoint(int amount) {
-    point_ = clampAdd(point_, amount);
-    queueSaveData("KEY_POINT");
-}
-
-void GameManager::addStampCard(int amount) { addStampCardsInline(amount); }
-
-void GameManager::addRecipeHintCreateCount(int amount) {
-    recipeHintCreateCount_ = clampAdd(recipeHintCreateCount_, amount);
-    queueSaveData("KEY_RECIPE_HINT_CREATE_COUNT");
-    if (recipeHintCreateCount_ == 5) {
-        unlockAchievement(37);
-    }
-}
-
-std::vector<int> GameManager::addStamp(int count) {
-    if (count < 1) {
-        return stampImgIndexList_;
-    }
-    for (int i = 0; i < count; ++i) {
-        stampImgIndexList_.push_back(std::rand() % 5 + 1);
-    }
-    std::vector<int> filled = stampImgIndexList_;
-    while (static_cast<int>(stampImgIndexList_.size()) >= STAMPS_PER_CARD) {
-        stampCardCount_ = clampAdd(stampCardCount_, 1);
-        queueSaveData("KEY_STAMP_CARD_COUNT");
-        stampImgIndexList_.erase(stampImgIndexList_.begin(), stampImgIndexList_.begin() + STAMPS_PER_CARD);
-    }
-    queueSaveData("KEY_STAMP_IMG_INDEX_DATA");
-    return filled;
-}
-
-// ---- Purchases ----
-
-bool GameManager::buy(GameConstant::ShopType shop, int id, bool discount, bool payWithCoin, int quantity) {
-    int price = 0;
-    Tool* tool = nullptr;
-    Item* item = nullptr;
-    Book* book = nullptr;
-    if (shop == GameConstant::SHOP_TYPE_TOOL) {
-        tool = toolManager->getTool(id);
-        if (tool == nullptr) return false;
-        price = discount ? tool->getToolData()->getPriceDiscount() : tool->getToolData()->getPrice();
-    } else if (shop == GameConstant::SHOP_TYPE_ITEM) {
-        item = itemManager->getItem(id);
-        if (item == nullptr || quantity < 1) return false;
-        ItemData* data = item->getItemData();
-        price = payWithCoin ? quantity * (discount ? data->getPriceDiscount() : data->getPrice())
-                            : data->getRequiredStampCard();
-    } else if (shop == GameConstant::SHOP_TYPE_BOOK) {
-        book = bookManager->getBook(id);
-        if (book == nullptr) return false;
-        price = discount ? book->getBookData()->getPriceDiscount() : book->getBookData()->getPrice();
-    } else {
-        return false;
-    }
-    // A purchase the balance does not cover changes nothing.
-    if (price > (payWithCoin ? coin_ : stampCardCount_)) {
-        return false;
-    }
-
-    if (tool != nullptr) {
-        toolManager->buy(id);
-        ToolData* data = tool->getToolData();
-        int target = data->getTargetIndex();
-        int level = data->getTargetLevel();
-        if (data->getToolType() == 2) {
-            setCurrFarmLevel(static_cast<GameConstant::ItemType>(target), level);
-            showFooterNew(GameConstant::TOP_MENU_TYPE_FARM);
-            if (level == 3 && target >= 0 && target < GameConstant::ITEM_TYPE_COUNT) {
-                unlockAchievement(FARM_ACHIEVEMENT[target]);
-            }
-        } else if (data->getToolType() == 1) {
-            shopBranchManager->setCurrShopLevel(level);
-            if (uiManager != nullptr) {
-                uiManager->setHeaderProductTotalValue(shopBranchManager->getTotalShopDisplayAmount());
-            }
-            showFooterNew(GameConstant::TOP_MENU_TYPE_SHOP);
-            if (shopBranchManager->getCurrShopLevel() == 3) {
-                unlockAchievement(13);
-            }
-        } else if (data->getToolType() == 0) {
-            if (target >= 0 && target < GameConstant::COOK_METHOD_TYPE_COUNT) {
-                ownedCookMethod_[target] = true;
-            }
-            showFooterNew(GameConstant::TOP_MENU_TYPE_KITCHEN);
-            if (std::all_of(std::begin(ownedCookMethod_), std::end(ownedCookMethod_), [](bool b) { return b; })) {
-                unlockAchievement(12);
-            }
-        }
-        addDiary(GameConstant::DIARY_CONDITION_TYPE_BUY_TOOL, id);
-    } else if (item != nullptr) {
-        itemManager->addItemQuantity(id, quantity, true);
-    } else if (book != nullptr) {
-        bookManager->buy(id);
-        int offered = static_cast<int>(bookManager->getBuyList().size());
-        addDiary(GameConstant::DIARY_CONDITION_TYPE_BUY_BOOK, id);
-        addDiary(GameConstant::DIARY_CONDITION_TYPE_BOOK_COUNT, BookManager::BOOK_COUNT - offered);
-        if (offered == 0) {
-            addDiary(GameConstant::DIARY_CONDITION_TYPE_NO_MORE_BOOK);
-            unlockAchievement(20);
-        }
-    }
-
-    if (payWithCoin) {
-        addCoin(-price);
-        return true;
-    }
-    addStampCardsInline(-price);
-    stampExchangeCount_ = clampAdd(stampExchangeCount_, 1);
-    queueSaveData("KEY_STAMP_EXCHANGE_COUNT");
-    if (stampExchangeCount_ == 10) unlockAchievement(14);
-    if (stampExchangeCount_ == 50) unlockAchievement(25);
-    return true;
-}
-
-bool GameManager::buyPhotoItem(GameConstant::PhotoItemType type, int number) {
-    PhotoItem* item = photoMissionManager->getPhotoItem(type, number);
-    if (item == nullptr || item->isOwned() || item->getPhotoItemData()->getPrice() > point_) {
-        return false;
-    }
-    int price = photoMissionManager->buyPhotoItem(type, number);
-    point_ = clampAdd(point_, -price);
-    queueSaveData("KEY_POINT");
-    return true;
-}
-
-std::vector<GameManager::RewardItem> GameManager::buyPremiumItem(int eventIndex, int itemIndex) {
-    std::vector<RewardItem> granted;
-    for (PremiumRewardData* reward : premiumShopManager->buyItem(eventIndex, itemIndex)) {
-        switch (reward->getType()) {
-        case 0:
-            addCoin(reward->getValue(2));
-            break;
-        case 1:
-            addStampCardsInline(reward->getValue(2));
-            break;
-        case 2: {
-            std::vector<RewardItem> items = grantRandomItems(-1, reward->getValue(3), reward->getValue(2));
-            granted.insert(granted.end(), items.begin(), items.end());
-            break;
-        }
-        case 3:
-            grantDesign(reward->getValue(1));
-            break;
-        default:
-            break;
-        }
-    }
-    return granted;
-}
-
-bool GameManager::buyShopBranch(int id) {
-    ShopBranch* branch = shopBranchManager->getShopBranch(id);
-    if (branch == nullptr || branch->hasBought() || branch->getShopBranchData()->getUnlockPrice() > coin_) {
-        return false;
-    }
-    addCoin(-shopBranchManager->buy(id));
-    logAttributionEvent("buyShopBranch_" + std::to_string(id));
-    if (uiManager != nullptr) {
-        uiManager->setHeaderProductTotalValue(shopBranchManager->getTotalShopDisplayAmount());
-    }
-    showNotice(GameConstant::NOTICE_TYPE_SHOP_BRANCH_BOUGHT);
-    return true;
-}
-
-bool GameManager::buyShopDesign(int id) {
-    ShopDesign* design = shopDesignManager->getShopDesign(id);
-    if (design == nullptr || design->hasBought() || design->getShopDesignData()->getPrice() > coin_) {
-        return false;
-    }
-    shopDesignManager->buy(id);
-    shopDesignManager->setSelect(id, true);
-    showFooterNew(GameConstant::TOP_MENU_TYPE_SHOP);
-    addCoin(-design->getShopDesignData()->getPrice());
-    if (shopDesignManager->hasBoughtAllShopDesign()) {
-        unlockAchievement(27);
-    }
-    return true;
-}
-
-int GameManager::getProductFinalPrice(int productId, int shopIndex) const {
-    Product* product = productManager != nullptr ? productManager->getProduct(productId) : nullptr;
-    if (product == nullptr) {
-        return 0;
-    }
-    float factor = townVoiceManager != nullptr ? townVoiceManager->getEffectPrice(productId) : 1.f;
-    int base = static_cast<int>(static_cast<float>(product->getProductData()->getPrice()) * factor);
-    if (shopIndex == 0 || shopBranchManager == nullptr || !shopBranchManager->hasSellBonus(shopIndex, productId)) {
-        return base;
-    }
-    return static_cast<int>(shopBranchManager->getShopBranch(shopIndex)->getShopBranchData()->getSellBonus() *
-                            static_cast<float>(base));
-}
+using namespace gamemanagerparts;
 
 // ---- Develop, produce, sell, harvest ----
 
@@ -429,20 +126,20 @@ int GameManager::createProduct(int productId) {
     ProductData* data = product->getProductData();
     int byproduct = productManager->produce(productId);
     productCreateCount_ = clampAdd(productCreateCount_, 1);
-    queueSaveData("KEY_PRODUCT_CREATE_COUNT");
+    queueSaveData(KEY_PRODUCT_CREATE_COUNT);
     std::vector<int> recipe = data->getRecipeItemIdList();
     for (int itemId : recipe) {
         itemManager->addItemQuantity(itemId, -1, false);
     }
     if (std::find(recipe.begin(), recipe.end(), 28) != recipe.end()) {
         productCreateSberryCount_ = clampAdd(productCreateSberryCount_, 1);
-        queueSaveData("KEY_PRODUCT_CREATE_SBERRY_COUNT");
+        queueSaveData(KEY_PRODUCT_CREATE_SBERRY_COUNT);
     }
     if (data->getCookMethodType() == 4) {
         for (int itemId : recipe) {
             if (itemId == 20 || itemId == 21) {
                 productCreateTeaCount_ = clampAdd(productCreateTeaCount_, 1);
-                queueSaveData("KEY_PRODUCT_CREATE_TEA_COUNT");
+                queueSaveData(KEY_PRODUCT_CREATE_TEA_COUNT);
             }
         }
     }
@@ -496,13 +193,13 @@ std::vector<Item*> GameManager::farmHarvest(GameConstant::ItemType farm, int slo
     }
     if (farmHarvestReadyCount_[farm] == currFarmLevel_[farm]) {
         farmHarvestLastTime_[farm] = CommonFunction::getInstance()->getCurrentTime();
-        queueSaveData("KEY_FARM_HARVEST_LAST_TIME_%d");
+        queueSaveData(KEY_FARM_HARVEST_LAST_TIME);
     }
     farmHarvestReadyCount_[farm] -= 1;
     farmHarvestVisible_[farm][slot] = false;
-    queueSaveData("KEY_FARM_HARVEST_VISIBLE_%d_%d");
+    queueSaveData(KEY_FARM_HARVEST_VISIBLE);
     farmHarvestCount_ = clampAdd(farmHarvestCount_, 1);
-    queueSaveData("KEY_FARM_HARVEST_COUNT");
+    queueSaveData(KEY_FARM_HARVEST_COUNT);
     if (farmHarvestCount_ == 10) unlockAchievement(2);
     if (farmHarvestCount_ == 100) unlockAchievement(11);
     if (farmHarvestCount_ == 1000) unlockAchievement(19);
