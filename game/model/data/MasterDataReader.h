@@ -13,12 +13,7 @@ class PhotoItemData;
 class PhotoItemTypeData;
 class PhotoMissionData;
 class PointMissionData;
-class ProductData;
-class ShopBranchData;
 class ShopDesignData;
-class TownMissionEffectData;
-class TownRequestData;
-class TownVoiceData;
 class ToolData;
 
 // Builds one record from one master-data row: the row layouts of every table in one place,
@@ -76,17 +71,8 @@ public:
     // Column 5, the per-mission flags, is read with readPhotoItemMissionFlags.
     static PhotoItemData* readPhotoItemData(const MasterDataRow& row);
     static std::vector<int> readPhotoItemMissionFlags(const MasterDataRow& row);
-    static ProductData* readProductData(const MasterDataRow& row);
-    static ShopBranchData* readShopBranchData(const MasterDataRow& row);
     static ShopDesignData* readShopDesignData(const MasterDataRow& row);
     static ToolData* readToolData(const MasterDataRow& row);
-    // The effect with its one target; its description from the row number.
-    static TownMissionEffectData* readTownMissionEffectData(const MasterDataRow& row);
-    // Null (and logged) for a request type other than 0 and 1.
-    static TownRequestData* readTownRequestData(const MasterDataRow& row);
-    static TownVoiceData* readTownVoiceData(const MasterDataRow& row);
-    // The title of town mission id (1-56).
-    static std::string readTownMissionTitle(int id);
 
 private:
     static std::string text(const char* table, int row, int k);

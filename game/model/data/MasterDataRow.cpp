@@ -49,6 +49,17 @@ int MasterDataRow::getColumnCount() const {
     return row_ == nullptr ? 0 : static_cast<int>(row_->Size());
 }
 
+int MasterDataRow::getId() const {
+    int expected = rowIndex_ + 1;
+    int id = getInt(0);
+    if (id != expected && file_->isValid()) {
+        file_->fail("master data: table " + tableName_ + " row " + std::to_string(rowIndex_) +
+                    " column 0: id " + std::to_string(id) + ", expected " +
+                    std::to_string(expected));
+    }
+    return expected;
+}
+
 void MasterDataRow::wrongKind(int k, const char* kind) const {
     file_->fail("master data: table " + tableName_ + " row " + std::to_string(rowIndex_) +
                 " column " + std::to_string(k) + ": expected " + kind);
@@ -65,6 +76,8 @@ const rapidjson::Value* MasterDataRow::column(int k, const char* kind) const {
     }
     return &(*row_)[static_cast<rapidjson::SizeType>(k)];
 }
+
+const rapidjson::Value* MasterDataRow::getValue(int k) const { return column(k, "a value"); }
 
 int MasterDataRow::getInt(int k) const {
     const rapidjson::Value* value = column(k, "int");

@@ -25,11 +25,19 @@ public:
     int getColumnCount() const;
 
     int getInt(int column) const;
+    // Column 0 of an id table: the record's id, which must be the row's position plus 1
+    // (records are found by id - 1). Any other value fails the file and answers the expected
+    // id, so nothing is read or written out of place.
+    int getId() const;
     float getNumber(int column) const;
     bool getFlag(int column) const;
     std::vector<int> getIntList(int column) const;
     std::vector<std::vector<int>> getIntLists(int column) const;
     std::string getText(int column) const;
+
+    // Column k as it stands, for the tables whose columns are nested layouts of their own
+    // (the premium events); a missing column fails the file and answers null.
+    const rapidjson::Value* getValue(int column) const;
 
     // Whether column k is present and is an int list (every element an int; an empty array
     // counts) or a list of int lists; neither test fails the file.

@@ -170,11 +170,6 @@ bool GameManager::init() {
     }
     resetData();
     loadData();
-    DataManager* data = DataManager::getInstance();
-    if (tutorialIndex_ != GameConstant::TUTORIAL_INDEX_FINISHED) {
-        data->saveData(KEY_IS_NEW_USER_V1, true, true);
-    }
-
     releaseManagers();
     // One parse serves every manager: the same tables, read once instead of twelve times.
     MasterDataFile file;
@@ -184,7 +179,7 @@ bool GameManager::init() {
     itemManager = new ItemManager(file, this);
     missionManager = new MissionManager(file, this);
     photoMissionManager = new PhotoMissionManager(file);
-    premiumShopManager = new PremiumShopManager();
+    premiumShopManager = new PremiumShopManager(file);
     productManager = new ProductManager(file);
     shopBranchManager = new ShopBranchManager(file, this);
     shopDesignManager = new ShopDesignManager(file);
@@ -196,6 +191,10 @@ bool GameManager::init() {
         return false;
     }
 
+    DataManager* data = DataManager::getInstance();
+    if (tutorialIndex_ != GameConstant::TUTORIAL_INDEX_FINISHED) {
+        data->saveData(KEY_IS_NEW_USER_V1, true, true);
+    }
     linkManagers();
     deriveFromTools();
     if (!data->loadData(KEY_IS_UPDATED_PAID_DEBT_CHECKING, false, true)) {
@@ -366,7 +365,9 @@ void GameManager::writeQueuedValue(const std::string& key) {
 }
 
 void GameManager::saveData() {
-    if (tutorialIndex_ != GameConstant::TUTORIAL_INDEX_FINISHED) {
+    // Half-built managers from a failed load would overwrite good stored records, and a new
+    // save time would cancel the catch-up the next good run owes.
+    if (tutorialIndex_ != GameConstant::TUTORIAL_INDEX_FINISHED || !loadError_.empty()) {
         return;
     }
     // One save is one transaction: coins never land without the stock they paid for.

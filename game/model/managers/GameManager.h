@@ -66,7 +66,8 @@ public:
     // The queued keys in the order first queued.
     const std::vector<std::string>& getSaveDataKeyList() const { return saveDataKeyList_; }
     // Once the tutorial is finished: writes the queued values, then every manager's changes,
-    // then KEY_LAST_SAVE_TIME. Before that it writes nothing and keeps the queue.
+    // then KEY_LAST_SAVE_TIME. Before that, or after a failed load, it writes nothing and
+    // keeps the queue.
     void saveData();
     // Saves, then builds every manager again (texts in the current language) from the store.
     // The replaced managers stay alive, unchanged, for the pages that still point at them,

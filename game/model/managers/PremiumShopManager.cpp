@@ -5,15 +5,15 @@
 #include <rapidjson/document.h>
 
 #include "engine/base/Log.h"
-#include "engine/io/FileUtils.h"
 #include "model/data/MasterDataFile.h"
+#include "model/data/MasterDataRow.h"
+#include "model/data/MasterDataTable.h"
 #include "model/data/PremiumItemData.h"
 #include "model/objects/PremiumEvent.h"
 #include "model/objects/PremiumItem.h"
 #include "model/objects/RecordText.h"
 
 namespace {
-const char* const TAG = "PremiumShopManager";
 const char* const TABLE = "PREMIUM_SHOP_DATA";
 
 bool readIntList(const rapidjson::Value& value, std::vector<int>& out) {
@@ -46,23 +46,26 @@ struct EventRows {
     std::vector<std::unique_ptr<PremiumItemData>> items;
 };
 
-// One event array: the header [number, start, end], then one array per exchange item.
-bool readEvent(const rapidjson::Value& event, int e, EventRows& out, std::string& error) {
-    const std::string where = std::string(TABLE) + " event " + std::to_string(e);
-    if (!event.IsArray() || event.Size() < 1) {
-        error = where + ": not an array with a header";
+// One event row: the header [number, start, end], then one array per exchange item. Events
+// are found by number - 1, so the number must be the row's position plus 1.
+bool readEvent(const MasterDataRow& row, EventRows& out, std::string& error) {
+    const int e = row.getRowIndex();
+    const std::string where = "master data: table " + std::string(TABLE) + " row " + std::to_string(e);
+    const rapidjson::Value* header = row.getColumnCount() > 0 ? row.getValue(0) : nullptr;
+    if (header == nullptr || !header->IsArray() || header->Size() < 3 || !(*header)[0].IsInt() ||
+        !readDate((*header)[1], out.start) || !readDate((*header)[2], out.end)) {
+        error = where + " column 0: header [int, date text, date text] expected";
         return false;
     }
-    const rapidjson::Value& header = event[0];
-    if (!header.IsArray() || header.Size() < 3 || !header[0].IsInt() ||
-        !readDate(header[1], out.start) || !readDate(header[2], out.end)) {
-        error = where + " header: [int, date text, date text] expected";
+    out.number = (*header)[0].GetInt();
+    if (out.number != e + 1) {
+        error = where + " column 0: event " + std::to_string(out.number) + ", expected " +
+                std::to_string(e + 1);
         return false;
     }
-    out.number = header[0].GetInt();
-    for (rapidjson::SizeType i = 1; i < event.Size(); ++i) {
-        const rapidjson::Value& item = event[i];
-        const std::string itemWhere = where + " item " + std::to_string(i);
+    for (int i = 1; i < row.getColumnCount(); ++i) {
+        const rapidjson::Value& item = *row.getValue(i);
+        const std::string itemWhere = where + " column " + std::to_string(i);
         if (!item.IsArray() || item.Size() < 4 || !item[0].IsInt() || !item[1].IsInt() ||
             !item[2].IsInt() || !item[3].IsArray()) {
             error = itemWhere + ": [int, price, limit, rewards] expected";
@@ -72,7 +75,7 @@ bool readEvent(const rapidjson::Value& event, int e, EventRows& out, std::string
         for (const auto& reward : item[3].GetArray()) {
             std::vector<int> values;
             if (!readIntList(reward, values) || values.empty()) {
-                error = itemWhere + " column 3: a reward is [kind, values...] of ints";
+                error = itemWhere + ": a reward is [kind, values...] of ints";
                 return false;
             }
             rewards.push_back(std::make_unique<PremiumRewardData>(
@@ -85,34 +88,37 @@ bool readEvent(const rapidjson::Value& event, int e, EventRows& out, std::string
 }
 }  // namespace
 
-PremiumShopManager::PremiumShopManager()
-    : PremiumShopManager(engine::FileUtils::getInstance().getStringFromFile(MasterDataFile::FILE_NAME)) {}
+PremiumShopManager::PremiumShopManager() {
+    MasterDataFile file;
+    build(file);
+}
+
+PremiumShopManager::PremiumShopManager(MasterDataFile& file) { build(file); }
 
 PremiumShopManager::PremiumShopManager(const std::string& masterDataText) {
-    loadDataFromJson(masterDataText);
-    loadData();
-    refresh();
+    std::unique_ptr<MasterDataFile> file = MasterDataFile::fromText(masterDataText);
+    build(*file);
 }
 
 PremiumShopManager::~PremiumShopManager() = default;
 
-void PremiumShopManager::loadDataFromJson(const std::string& masterDataText) {
-    rapidjson::Document document;
-    document.Parse(masterDataText.c_str(), masterDataText.size());
-    std::string error;
+void PremiumShopManager::build(MasterDataFile& file) {
+    loadDataFromJson(file);
+    loadData();
+    refresh();
+}
+
+void PremiumShopManager::loadDataFromJson(MasterDataFile& file) {
+    MasterDataTable table = file.getTable(TABLE, EVENT_COUNT);
     std::vector<EventRows> rows(EVENT_COUNT);
-    if (document.HasParseError() || !document.IsObject()) {
-        error = std::string(MasterDataFile::FILE_NAME) + " does not parse";
-    } else if (!document.HasMember(TABLE) || !document[TABLE].IsArray() ||
-               document[TABLE].Size() < EVENT_COUNT) {
-        error = std::string(TABLE) + ": missing or fewer than 3 events";
-    } else {
-        for (int e = 0; e < EVENT_COUNT && error.empty(); ++e) {
-            readEvent(document[TABLE][e], e, rows[e], error);
+    for (int e = 0; e < table.getRowCount(); ++e) {
+        std::string error;
+        if (!readEvent(table.getRow(e), rows[e], error)) {
+            file.fail(error);
+            break;
         }
     }
-    if (!error.empty()) {
-        engine::log(TAG, "master data: %s", error.c_str());
+    if (!file.isValid() || table.getRowCount() < EVENT_COUNT) {
         return;
     }
     for (EventRows& row : rows) {

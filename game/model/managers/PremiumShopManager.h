@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+class MasterDataFile;
 class PremiumEvent;
 class PremiumItemData;
 class PremiumRewardData;
@@ -16,7 +17,9 @@ public:
     // Reads "PREMIUM_SHOP_DATA" of the shipped master data, then each event's stored record,
     // then refreshes each event.
     PremiumShopManager();
-    // The same from the given master-data text.
+    // The same from an already opened master-data file; a damaged table fails the file.
+    explicit PremiumShopManager(MasterDataFile& file);
+    // The same from the given master-data text (a damaged table is logged).
     explicit PremiumShopManager(const std::string& masterDataText);
     ~PremiumShopManager();
     PremiumShopManager(const PremiumShopManager&) = delete;
@@ -44,14 +47,16 @@ public:
     // nothing is returned.
     std::vector<PremiumRewardData*> buyItem(int number, int item);
 
-    // Builds the events from "PREMIUM_SHOP_DATA" of the given master-data text; nothing when
-    // the table is missing or damaged (logged with event, item and column).
-    void loadDataFromJson(const std::string& masterDataText);
+    // Builds the events from "PREMIUM_SHOP_DATA"; nothing when the table is missing or
+    // damaged, which fails the file with the row and column.
+    void loadDataFromJson(MasterDataFile& file);
 
     // Whether some event waits to be written.
     bool isDirty() const;
 
 private:
+    void build(MasterDataFile& file);
+
     std::vector<std::unique_ptr<PremiumItemData>> itemRecords_;
     std::vector<std::unique_ptr<PremiumEvent>> events_;
 };

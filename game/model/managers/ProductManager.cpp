@@ -102,7 +102,7 @@ void ProductManager::loadDataFromJson(MasterDataFile& file) {
             pairs.emplace_back(pair[0], pair[1]);
         }
         records.push_back(std::make_unique<ProductData>(
-            row.getInt(0), row.getInt(5), name, locale->getString("PRODUCT_INFORM", {i, 1}, ""),
+            row.getId(), row.getInt(5), name, locale->getString("PRODUCT_INFORM", {i, 1}, ""),
             locale->getString("PRODUCT_INFORM", {i, 2}, ""), row.getIntList(1), row.getInt(2),
             row.getInt(3), row.getInt(4), pairs,
             japanese ? locale->getString("PRODUCT_INFORM", {i, 3}, "") : name));

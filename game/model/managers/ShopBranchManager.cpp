@@ -84,7 +84,7 @@ void ShopBranchManager::loadDataFromJson(MasterDataFile& file) {
                 condition[0], std::vector<int>(condition.begin() + 1, condition.end())));
         }
         records.push_back(std::make_unique<ShopBranchData>(
-            row.getInt(0), locale->getString("SHOP_BRANCH_INFORM", {i, 0}, ""),
+            row.getId(), locale->getString("SHOP_BRANCH_INFORM", {i, 0}, ""),
             locale->getString("SHOP_BRANCH_INFORM", {i, 1}, ""), row.getInt(1), conditions,
             row.getInt(4), row.getInt(5), row.getNumber(3)));
     }

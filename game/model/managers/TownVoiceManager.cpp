@@ -97,7 +97,7 @@ void TownVoiceManager::loadDataFromJson(MasterDataFile& file) {
     for (int i = 0; i < voiceTable.getRowCount(); ++i) {
         MasterDataRow row = voiceTable.getRow(i);
         voices.push_back(std::make_unique<TownVoiceData>(
-            row.getInt(0), locale->getString("TOWN_VOICE_INFORM", {i, 0}, ""), row.getInt(1),
+            row.getId(), locale->getString("TOWN_VOICE_INFORM", {i, 0}, ""), row.getInt(1),
             row.getInt(2), row.getInt(3), row.getInt(4), row.getIntList(5)));
     }
 
@@ -122,11 +122,11 @@ void TownVoiceManager::loadDataFromJson(MasterDataFile& file) {
                     counts.push_back(pair[1]);
                 }
             }
-            records[i] = std::make_unique<TownRequestData>(row.getInt(0), text(0), text(1), text(2), text(3),
+            records[i] = std::make_unique<TownRequestData>(row.getId(), text(0), text(1), text(2), text(3),
                                                            books, row.getInt(2), row.getInt(3), row.getInt(4),
                                                            products, counts);
         } else if (type == GameConstant::TOWN_REQUEST_TYPE_ALL) {
-            records[i] = std::make_unique<TownRequestData>(row.getInt(0), text(0), text(1), text(2), text(3),
+            records[i] = std::make_unique<TownRequestData>(row.getId(), text(0), text(1), text(2), text(3),
                                                            books, row.getInt(2), row.getInt(3), row.getInt(4),
                                                            row.getIntList(6), total);
         } else {

@@ -19,7 +19,7 @@ long long localMidnight(long date) {
     tm.tm_year = static_cast<int>(date / 10000) - 1900;
     tm.tm_mon = static_cast<int>((date % 10000) / 100) - 1;
     tm.tm_mday = static_cast<int>(date % 100);
-    tm.tm_isdst = 0;
+    tm.tm_isdst = -1;  // the zone's own rule decides, so summer dates start at midnight too
     return static_cast<long long>(std::mktime(&tm));
 }
 }  // namespace

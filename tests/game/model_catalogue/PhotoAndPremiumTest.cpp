@@ -1,6 +1,8 @@
 #include "CatalogueFixture.h"
 
+#include <cstdlib>
 #include <ctime>
+#include "model/data/MasterDataFile.h"
 
 #include "model/data/PhotoItemData.h"
 #include "model/data/PremiumItemData.h"
@@ -274,11 +276,61 @@ TEST_F(PremiumShopManagerTest, SaveAndRebuild) {
     EXPECT_EQ(build()->getPremiumEvent(3)->toString(), "3,0,0,0,0");
 }
 
-TEST_F(PremiumShopManagerTest, DamagedTableBuildsNoEvent) {
-    builder.setRow("PREMIUM_SHOP_DATA", 1, "[[1,\"2030x\",\"20300807\"]]");
+// A damaged table builds no event and fails the master data with the place, so the start-up
+// check sees it as it sees every other table.
+TEST_F(PremiumShopManagerTest, DamagedTableBuildsNoEventAndFailsTheFile) {
+    struct Case {
+        int position;
+        const char* row;
+        const char* error;
+    };
+    const Case cases[] = {
+        {1, "[[1,\"2030x\",\"20300807\"]]", "PREMIUM_SHOP_DATA row 0 column 0: header"},
+        {2, "[[3,\"20300801\",\"20300807\"]]", "PREMIUM_SHOP_DATA row 1 column 0: event 3, expected 2"},
+        {3, "[[3,\"20300801\",\"20300807\"],[0,10]]", "PREMIUM_SHOP_DATA row 2 column 1"},
+        {1, "7", "PREMIUM_SHOP_DATA row 0 is not an array"},
+    };
     QuietLog quiet;
-    auto manager = build();
-    EXPECT_EQ(manager->getPremiumEvent(1), nullptr);
-    EXPECT_EQ(manager->getAvailablePremiumEvent(), nullptr);
-    EXPECT_FALSE(manager->addTicket(1, 1, -1));
+    for (const Case& c : cases) {
+        testsupport::MasterDataBuilder damaged = builder;
+        damaged.setRow("PREMIUM_SHOP_DATA", c.position, c.row);
+        std::unique_ptr<MasterDataFile> file = MasterDataFile::fromText(damaged.toJson());
+        PremiumShopManager manager(*file);
+        EXPECT_EQ(manager.getPremiumEvent(1), nullptr) << c.row;
+        EXPECT_EQ(manager.getAvailablePremiumEvent(), nullptr);
+        EXPECT_FALSE(manager.addTicket(1, 1, -1));
+        EXPECT_NE(file->getError().find(c.error), std::string::npos) << file->getError();
+    }
+}
+
+// An event's days are the local calendar's in every zone: one that keeps summer time (where a
+// midnight read as winter time lands an hour late) as well as one that keeps none.
+TEST_F(PremiumShopManagerTest, EventDaysHoldInZonesWithSummerTime) {
+    const char* before = std::getenv("TZ");
+    const std::string saved = before != nullptr ? before : "";
+    for (const char* zone : {"UTC", "Europe/Berlin", "America/New_York"}) {
+        setenv("TZ", zone, 1);
+        tzset();
+        auto manager = build();
+        PremiumEvent* event = manager->getPremiumEvent(2);
+        ASSERT_NE(event, nullptr);
+        const std::pair<long long, bool> cases[] = {
+            {localTime(2030, 7, 31, 23, 59, 59), false},
+            {localTime(2030, 8, 1, 0, 0, 0), true},
+            {localTime(2030, 8, 1, 0, 30, 0), true},
+            {localTime(2030, 8, 7, 23, 30, 0), true},
+            {localTime(2030, 8, 8, 0, 0, 0), false},
+            {localTime(2030, 8, 8, 0, 30, 0), false},
+        };
+        for (const auto& c : cases) {
+            event->refresh(c.first);
+            EXPECT_EQ(event->isAvailable(), c.second) << zone << " " << c.first;
+        }
+    }
+    if (before != nullptr) {
+        setenv("TZ", saved.c_str(), 1);
+    } else {
+        unsetenv("TZ");
+    }
+    tzset();
 }

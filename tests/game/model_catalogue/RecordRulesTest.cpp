@@ -163,16 +163,16 @@ TEST_F(RecordRulesTest, JapaneseSearchReadsTheReading) {
         "{\"PRODUCT_INFORM\":[[\"Name One\",\"d\",\"h\",\"\xE3\x81\x84\xE3\x81\xA1\xE3\x81\x94 Abc\"]]}";
     fresh_->writeAsset("locale/localized_ja.json", texts);
     fresh_->writeAsset("locale/localized_en.json", texts);
-    auto file = master();
-    auto table = file->getTable(MasterDataReader::PRODUCT_DATA, MasterDataReader::PRODUCT_COUNT);
-
     LocaleManager::getInstance()->setLanguage(0);
-    std::unique_ptr<ProductData> english(MasterDataReader::readProductData(table.getRow(0)));
+    auto file = master();
+    ProductManager englishCatalogue(*file);
+    ProductData* english = englishCatalogue.getProduct(1)->getProductData();
     EXPECT_TRUE(english->hasTxt("NAME one"));
     EXPECT_FALSE(english->hasTxt("abc"));
 
     ASSERT_TRUE(LocaleManager::getInstance()->setLanguage(LANGUAGE_JAPANESE));
-    std::unique_ptr<ProductData> japanese(MasterDataReader::readProductData(table.getRow(0)));
+    ProductManager japaneseCatalogue(*file);
+    ProductData* japanese = japaneseCatalogue.getProduct(1)->getProductData();
     EXPECT_EQ(japanese->getName(), "Name One");
     EXPECT_TRUE(japanese->hasTxt("\xE3\x81\xA1\xE3\x81\x94"));
     EXPECT_TRUE(japanese->hasTxt("Abc"));

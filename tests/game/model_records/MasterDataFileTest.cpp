@@ -11,6 +11,9 @@
 #include "model/data/PointMissionData.h"
 #include "model/data/ShopDesignData.h"
 #include "model/data/TownRequestData.h"
+#include "model/data/TownVoiceData.h"
+#include "model/managers/TownVoiceManager.h"
+#include "model/objects/TownRequest.h"
 #include "support/MasterDataBuilder.h"
 #include "ModelFixture.h"
 
@@ -182,12 +185,11 @@ TEST(MasterDataRecords, RareStringAndTownRequests) {
     builder.setRow("TOWN_REQUEST_DATA", 2, "[2,[3,0,4],5,1,800,[1,6],[11,12]]");
     builder.setRow("TOWN_REQUEST_DATA", 3, "[3,[0],0,0,100,[2],[[1,1]]]");
     auto file = parse(builder);
-    auto table = file->getTable("TOWN_REQUEST_DATA", 69);
-    std::unique_ptr<TownRequestData> each(MasterDataReader::readTownRequestData(table.getRow(0)));
-    std::unique_ptr<TownRequestData> all(MasterDataReader::readTownRequestData(table.getRow(1)));
-    std::unique_ptr<TownRequestData> unknown(MasterDataReader::readTownRequestData(table.getRow(2)));
-    ASSERT_TRUE(each && all);
-    EXPECT_EQ(unknown, nullptr);
+    TownVoiceManager town(*file);
+    ASSERT_TRUE(town.getTownRequest(1) && town.getTownRequest(2));
+    TownRequestData* each = town.getTownRequest(1)->getTownRequestData();
+    TownRequestData* all = town.getTownRequest(2)->getTownRequestData();
+    EXPECT_EQ(town.getTownRequest(3), nullptr);
     EXPECT_TRUE(each->getConditionBookIndexList().empty());
     EXPECT_EQ(each->getRequestProductList(), (std::vector<int>{11, 12}));
     EXPECT_EQ(each->getRequestCountEachList(), (std::vector<int>{2, 3}));
