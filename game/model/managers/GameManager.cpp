@@ -241,11 +241,6 @@ void GameManager::deriveFromTools() {
         shopBranchManager->setCurrShopLevel(3);
     }
     for (int f = 0; f < GameConstant::ITEM_TYPE_COUNT; ++f) {
-        int ready = 0;
-        for (int s = 0; s < FARM_SLOT_COUNT; ++s) {
-            ready += farmHarvestVisible_[f][s] ? 1 : 0;
-        }
-        farmHarvestReadyCount_[f] = ready;
         auto farm = static_cast<GameConstant::ItemType>(f);
         if (toolManager->hasBought(farm, 2)) {
             currFarmLevel_[f] = 2;
@@ -253,7 +248,25 @@ void GameManager::deriveFromTools() {
         if (toolManager->hasBought(farm, 3)) {
             currFarmLevel_[f] = 3;
         }
+        // A farm never holds more ready harvests than its level; stored flags beyond that
+        // are damage and would pay extra harvests.
+        int ready = 0;
+        for (int s = 0; s < FARM_SLOT_COUNT; ++s) {
+            if (!farmHarvestVisible_[f][s]) {
+                continue;
+            }
+            if (ready == currFarmLevel_[f]) {
+                engine::log("GameManager", "farm %d slot %d: ready beyond farm level %d, cleared", f, s,
+                            currFarmLevel_[f]);
+                farmHarvestVisible_[f][s] = false;
+                queueSaveData(KEY_FARM_HARVEST_VISIBLE);
+                continue;
+            }
+            ++ready;
+        }
+        farmHarvestReadyCount_[f] = ready;
     }
+    shopBranchManager->dropDamagedStock();
     for (int m = 0; m < GameConstant::COOK_METHOD_TYPE_COUNT; ++m) {
         if (toolManager->hasBought(static_cast<GameConstant::CookMethodType>(m))) {
             ownedCookMethod_[m] = true;

@@ -95,7 +95,7 @@ public:
 
     // ---- Currencies and purchases ----
     // Repays part of the debt; refused (false, nothing changes) when the coins do not cover
-    // it or the amount is not positive. The debt-repaid rewards come once.
+    // it, the amount is not positive or it is more than the debt left. The debt-repaid rewards come once.
     bool addDebtRepayCoin(int amount);
     // Points and stamp cards change, never below 0.
     void addPoint(int amount);
@@ -106,7 +106,9 @@ public:
     // turned into stamp cards.
     std::vector<int> addStamp(int count);
     // Buys a book, an ingredient quantity or a tool in a town shop, with coins or (ingredients)
-    // stamp cards. False, and nothing changes, when the balance does not cover the price.
+    // stamp cards. False, and nothing changes, when the balance does not cover the price, the
+    // book or tool is owned already, or the quantity is below 1 or more than the item can
+    // still hold.
     bool buy(GameConstant::ShopType shop, int id, bool discount, bool payWithCoin, int quantity);
     // Buys a photo item with points; false when the points do not cover it or it is owned.
     bool buyPhotoItem(GameConstant::PhotoItemType type, int number);

@@ -76,7 +76,7 @@ void GameManager::addCoin(int amount) {
 
 
 bool GameManager::addDebtRepayCoin(int amount) {
-    if (amount <= 0 || amount > coin_) {
+    if (amount <= 0 || amount > coin_ || amount > getRemainDebtCoin()) {
         return false;
     }
     bool wasPaid = debtRepayCoin_ >= DEBT_TOTAL;
@@ -130,29 +130,35 @@ std::vector<int> GameManager::addStamp(int count) {
 // ---- Purchases ----
 
 bool GameManager::buy(GameConstant::ShopType shop, int id, bool discount, bool payWithCoin, int quantity) {
-    int price = 0;
+    // 64 bits: a large quantity times a price must not wrap into a small or negative sum.
+    long long price = 0;
     Tool* tool = nullptr;
     Item* item = nullptr;
     Book* book = nullptr;
     if (shop == GameConstant::SHOP_TYPE_TOOL) {
         tool = toolManager->getTool(id);
-        if (tool == nullptr) return false;
+        // Owned once: a second purchase would only take the coins.
+        if (tool == nullptr || tool->hasBought()) return false;
         price = discount ? tool->getToolData()->getPriceDiscount() : tool->getToolData()->getPrice();
     } else if (shop == GameConstant::SHOP_TYPE_ITEM) {
         item = itemManager->getItem(id);
-        if (item == nullptr || quantity < 1) return false;
+        // Nothing beyond what the item can still hold: the rest would be paid and lost.
+        if (item == nullptr || quantity < 1 || quantity > Item::MAX_QUANTITY - item->getQuantity()) {
+            return false;
+        }
         ItemData* data = item->getItemData();
-        price = payWithCoin ? quantity * (discount ? data->getPriceDiscount() : data->getPrice())
+        price = payWithCoin ? static_cast<long long>(quantity) *
+                                  (discount ? data->getPriceDiscount() : data->getPrice())
                             : data->getRequiredStampCard();
     } else if (shop == GameConstant::SHOP_TYPE_BOOK) {
         book = bookManager->getBook(id);
-        if (book == nullptr) return false;
+        if (book == nullptr || book->hasBought()) return false;
         price = discount ? book->getBookData()->getPriceDiscount() : book->getBookData()->getPrice();
     } else {
         return false;
     }
     // A purchase the balance does not cover changes nothing.
-    if (price > (payWithCoin ? coin_ : stampCardCount_)) {
+    if (price < 0 || price > (payWithCoin ? coin_ : stampCardCount_)) {
         return false;
     }
 
@@ -199,11 +205,12 @@ bool GameManager::buy(GameConstant::ShopType shop, int id, bool discount, bool p
         }
     }
 
+    // The balance covered the price, so it fits an int.
     if (payWithCoin) {
-        addCoin(-price);
+        addCoin(-static_cast<int>(price));
         return true;
     }
-    addStampCardsInline(-price);
+    addStampCardsInline(-static_cast<int>(price));
     stampExchangeCount_ = clampAdd(stampExchangeCount_, 1);
     queueSaveData(KEY_STAMP_EXCHANGE_COUNT);
     if (stampExchangeCount_ == 10) unlockAchievement(14);

@@ -217,6 +217,33 @@ float ShopBranchManager::intervalFor(int shop, int base) const {
     return static_cast<float>(base) / speedOf(stock_[shop].front());
 }
 
+void ShopBranchManager::dropDamagedStock() {
+    const ProductManager* products = game_ != nullptr ? game_->productManager : nullptr;
+    for (int shop = 0; shop < SHOP_COUNT; ++shop) {
+        std::vector<int>& stock = stock_[shop];
+        size_t before = stock.size();
+        std::vector<int> kept;
+        for (int id : stock) {
+            if (products != nullptr && products->getProduct(id) == nullptr) {
+                engine::log("ShopBranchManager", "%s: unknown product %d dropped",
+                            shopKey(KEY_PRODUCT_IN_STOCK, shop).c_str(), id);
+                continue;
+            }
+            kept.push_back(id);
+        }
+        size_t capacity = static_cast<size_t>(getShopDisplayAmount(shop));
+        if (kept.size() > capacity) {
+            engine::log("ShopBranchManager", "%s: %zu products beyond the capacity of %zu dropped",
+                        shopKey(KEY_PRODUCT_IN_STOCK, shop).c_str(), kept.size() - capacity, capacity);
+            kept.resize(capacity);
+        }
+        if (kept.size() != before) {
+            stock = std::move(kept);
+            queueSaveData(KEY_PRODUCT_IN_STOCK);
+        }
+    }
+}
+
 void ShopBranchManager::addProduct(int productId) {
     int shop = selectedBranchIndex_;
     stock_[shop].push_back(productId);

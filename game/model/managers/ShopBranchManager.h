@@ -65,6 +65,10 @@ public:
     std::vector<int> getSellHistoryPriceList() const { return sellHistoryPrice_; }
     std::vector<int> getSellHistoryProductIndexList() const { return sellHistoryProduct_; }
 
+    // Drops stored stock the game could not have made: products the catalogue does not know
+    // (they would sell for nothing) and, once the shop level is known, what lies beyond each
+    // shop's capacity (the newest first). Each drop is logged; the change is queued to save.
+    void dropDamagedStock();
     // Appends a product to the selected shop's stock; an empty shop starts selling. The caller
     // checks haveSpaceToCreateProduct first.
     void addProduct(int productId);

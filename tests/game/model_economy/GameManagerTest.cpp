@@ -90,9 +90,58 @@ TEST_F(GameManagerTest, DebtRepaidStepRunsOnce) {
     std::deque<GameConstant::NoticeType> notices = ui->getNoticeQueue();
     EXPECT_NE(std::find(notices.begin(), notices.end(), GameConstant::NOTICE_TYPE_DEBT_REPAID), notices.end());
     EXPECT_EQ(game->getCoin(), 100000);
-    ASSERT_TRUE(game->addDebtRepayCoin(1000));
+    // Nothing is repaid beyond the debt.
+    EXPECT_FALSE(game->addDebtRepayCoin(1000));
     EXPECT_EQ(count("paidDebt"), 1);
-    EXPECT_EQ(game->getRemainDebtCoin(), -1000);
+    EXPECT_EQ(game->getRemainDebtCoin(), 0);
+    EXPECT_EQ(game->getCoin(), 100000);
+}
+
+// Repaying more than the debt left is refused whole, charging nothing.
+TEST_F(GameManagerTest, RepaymentBeyondTheDebtIsRefused) {
+    start();
+    setCoins(GameManager::DEBT_TOTAL + 500);
+    ASSERT_TRUE(game->addDebtRepayCoin(GameManager::DEBT_TOTAL - 100));
+    EXPECT_FALSE(game->addDebtRepayCoin(101));
+    EXPECT_EQ(game->getRemainDebtCoin(), 100);
+    EXPECT_EQ(game->getCoin(), 600);
+    EXPECT_EQ(count("paidDebt"), 0);
+    EXPECT_TRUE(game->addDebtRepayCoin(100));
+    EXPECT_EQ(game->getRemainDebtCoin(), 0);
+}
+
+// A quantity is priced in 64 bits and limited to what the item can still hold; a book or a
+// tool owned already is not sold again. Each refusal leaves coins and stock as they were.
+TEST_F(GameManagerTest, PurchaseQuantitiesAndOwnedGoodsAreRefused) {
+    builder.setRow("ITEM_DATA", 3, "[3,3,-1,1000,800,0,0,0,0,0]");  // 1,000 coins each
+    start();
+    setCoins(100000);
+    game->itemManager->addItemQuantity(3, 990, true);
+    struct Case {
+        int quantity;
+        bool bought;
+    };
+    const Case cases[] = {
+        {2200000, false},  // the product overflows 32 bits into a price the coins cover
+        {0, false},        {-5, false},
+        {10, false},       // 990 owned: 9 fit
+        {9, true},         {1, false},
+    };
+    for (const Case& c : cases) {
+        int coinsBefore = game->getCoin();
+        int owned = game->itemManager->getItem(3)->getQuantity();
+        EXPECT_EQ(game->buy(GameConstant::SHOP_TYPE_ITEM, 3, false, true, c.quantity), c.bought) << c.quantity;
+        EXPECT_EQ(game->getCoin(), coinsBefore - (c.bought ? c.quantity * 1000 : 0)) << c.quantity;
+        EXPECT_EQ(game->itemManager->getItem(3)->getQuantity(), owned + (c.bought ? c.quantity : 0));
+    }
+    EXPECT_EQ(game->getCoin(), 100000 - 9000);
+
+    ASSERT_TRUE(game->buy(GameConstant::SHOP_TYPE_TOOL, 1, false, true, 1));
+    ASSERT_TRUE(game->buy(GameConstant::SHOP_TYPE_BOOK, 2, false, true, 1));
+    int coins = game->getCoin();
+    EXPECT_FALSE(game->buy(GameConstant::SHOP_TYPE_TOOL, 1, false, true, 1));
+    EXPECT_FALSE(game->buy(GameConstant::SHOP_TYPE_BOOK, 2, false, true, 1));
+    EXPECT_EQ(game->getCoin(), coins);
 }
 
 // Developing a known recipe while the shop is full uses nothing up and says so.
