@@ -286,10 +286,13 @@ void DataManager::judgeCloudData(const std::string& name, const std::string& dat
 
 void DataManager::finishLoad(bool success, const std::string& error) {
     cloudState_ = kIdle;
-    {
-        // A restore lands whole or not at all.
+    // A restore lands whole or not at all, and only when the load ended well: after a failure
+    // the player is told nothing changed, and the running game would save over a mix of both.
+    if (success) {
         SaveBatch batch;
         for (const auto& entry : pendingEntries_) saveDataLocal(entry.first, entry.second, false);
+    } else if (!pendingEntries_.empty()) {
+        engine::log("DataManager", "cloud load: ended with an error; the received save is dropped");
     }
     pendingEntries_.clear();
     if (!listener_) return;

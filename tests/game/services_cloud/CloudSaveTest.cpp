@@ -295,3 +295,33 @@ TEST_F(CloudSaveTest, LaterBlobsOfTheNameAreJudgedAgainAndAcceptedEntriesStayPen
         EXPECT_EQ(data().getCloudState(), 0) << c.why;
     }
 }
+
+// A load the plug-in ends with an error writes nothing of what arrived before the error: the
+// player is told it failed, so the store must be the one from before the load.
+TEST_F(CloudSaveTest, LoadEndedWithAnErrorWritesNothingItReceived) {
+    const std::string blob = "{\"KEY_LAST_CLOUD_SAVE_TIME\":\"" + cipher("20240301120000") +
+                             "\",\"KEY_CLOUD_CODE\":\"" + cipher("11") + "\",\"KEY_COIN\":\"cloud\"}";
+    store().setString("KEY_COIN", "local");
+    data().setCloudTransport(nullptr, [&blob] {
+        std::thread plugin([&blob] {
+            DataManager::getInstance()->onCloudData("CloudDataJsonString", blob);
+            DataManager::getInstance()->onCloudLoaded(false, "connection lost");
+        });
+        plugin.join();
+    });
+    data().loadFromCloud(0);
+    ASSERT_TRUE(waitLoaded(1));
+    EXPECT_FALSE(recorder_.loaded[0].success);
+    EXPECT_EQ(recorder_.loaded[0].text, "connection lost");
+    EXPECT_EQ(store().getString("KEY_COIN"), "local");
+    EXPECT_FALSE(store().hasKey("KEY_LAST_CLOUD_SAVE_TIME"));
+
+    // The dropped entries do not come back with the next load that ends well.
+    data().setCloudTransport(nullptr, [] {
+        std::thread plugin([] { DataManager::getInstance()->onCloudLoaded(true, ""); });
+        plugin.join();
+    });
+    data().loadFromCloud(0);
+    ASSERT_TRUE(waitLoaded(2));
+    EXPECT_EQ(store().getString("KEY_COIN"), "local");
+}
