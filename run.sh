@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
 game_install_deps
+game_install_emoji
 
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc)"

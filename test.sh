@@ -4,6 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
 game_install_deps
+game_install_emoji
 
 jobs=$(nproc)
 cmake --preset debug >/dev/null

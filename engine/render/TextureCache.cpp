@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
+#include "engine/render/ImageRequestLog.h"
 #include "engine/render/Placeholders.h"
 
 namespace engine {
@@ -31,7 +32,10 @@ Texture* TextureCache::addImage(const std::string& file) {
         t = decode(bytes.data(), bytes.size(), file);
         if (!t) logOnce("undecodable:" + file, "TextureCache", "%s is not a readable image", file.c_str());
     }
-    if (!t) t = Placeholders::getInstance().createTexture(file);
+    if (!t) {
+        ImageRequestLog::getInstance().recordFile(file);
+        t = Placeholders::getInstance().createTexture(file);
+    }
     if (t) textures_[file] = t;
     return t;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
+#include "engine/render/ImageRequestLog.h"
 #include "engine/render/Placeholders.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/PropertyList.h"
@@ -78,6 +79,7 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
         logOnce("sheet:" + plist, "SpriteFrameCache", "sprite sheet %s is missing; its frames are placeholders",
                 plist.c_str());
         sheetFrames_[plist];
+        ImageRequestLog::getInstance().recordSheet(plist);
         return;
     }
     parseSheet(plist, fu.getStringFromFile(plist), textureFile);
@@ -157,6 +159,13 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) {
     auto it = frames_.find(name);
     if (it != frames_.end()) return it->second.get();
+    ImageRequestLog& requests = ImageRequestLog::getInstance();
+    if (requests.isEnabled()) {
+        std::vector<std::string> missingSheets;
+        for (const auto& sheet : sheetFrames_)
+            if (sheet.second.empty()) missingSheets.push_back(sheet.first);
+        requests.recordFrame(name, missingSheets);
+    }
     auto ph = placeholders_.find(name);
     if (ph != placeholders_.end()) return ph->second.get();
     SpriteFrame* frame = SpriteFrame::createWithTexture(Placeholders::getInstance().createTexture(name));
