@@ -1,0 +1,8 @@
+#pragma once
+#include "engine/scene/Sprite.h"
+
+// Temporary badge until the real one lands: the picture centred on the widget's origin.
+class NewIconImage : public engine::Sprite {
+public:
+    static NewIconImage* create();
+};
