@@ -13,10 +13,10 @@ engine::Scene* OfficeScene::scene() { return scenefactory::sceneWithLayer<Office
 
 OfficeScene* OfficeScene::create() { return scenefactory::create<OfficeScene>(); }
 
-bool OfficeScene::init() { return Layer::init(); }
+bool OfficeScene::init() { return GameplayLayer::init(); }
 
 void OfficeScene::onEnter() {
-    Layer::onEnter();
+    GameplayLayer::onEnter();
     Game* game = Game::getInstance();
     game->setGameCenterListener(this);
     game->getLeaderboardRanking(kLeaderboardName);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/GameCenterListener.h"
-#include "engine/scene/Layer.h"
+#include "scenes/GameplayLayer.h"
 #include "services/DataStorageListener.h"
 
 namespace engine {
@@ -13,7 +13,7 @@ class Scene;
 // The player's office: the leaderboard rank of the lifetime coins and the cloud save. While
 // it is entered it is the game-services listener of Game; during a cloud save it is the
 // storage listener of DataManager.
-class OfficeScene : public engine::Layer, public GameCenterListener, public DataStorageListener {
+class OfficeScene : public GameplayLayer, public GameCenterListener, public DataStorageListener {
 public:
     // The leaderboard of the lifetime coin total.
     static const char* const kLeaderboardName;

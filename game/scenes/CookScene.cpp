@@ -1,0 +1,5 @@
+#include "scenes/CookScene.h"
+
+engine::Scene* CookScene::scene() { return scenefactory::sceneWithLayer<CookScene>(); }
+
+CookScene* CookScene::create() { return scenefactory::create<CookScene>(); }

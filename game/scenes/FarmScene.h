@@ -1,0 +1,20 @@
+#pragma once
+#include "scenes/GameplayLayer.h"
+#include "scenes/SceneFactory.h"
+
+namespace engine {
+class Scene;
+}
+
+// The farm, one of the five gameplay screens the footer moves between.
+class FarmScene : public GameplayLayer {
+public:
+    // An engine scene holding one layer (the scene stays empty when the layer cannot be made).
+    static engine::Scene* scene();
+    // The layer, or null when it cannot be made (autoreleased).
+    static FarmScene* create();
+
+protected:
+    template <class T> friend T* scenefactory::create();
+    FarmScene() = default;
+};

@@ -1,0 +1,39 @@
+#include "ui/pages/kitchen/UIRecipePage.h"
+
+#include "app/Game.h"
+#include "engine/scene/Sprite.h"
+#include "services/AudioManager.h"
+#include "ui/pages/PageStandIn.h"
+#include "widgets/SmartButton.h"
+
+UIRecipePage* UIRecipePage::create(const std::function<void()>& close, const std::function<void(int)>& createProduct) {
+    return pagestandin::make<UIRecipePage>([&](UIRecipePage* page) { return page->setup(close, createProduct); });
+}
+
+bool UIRecipePage::setup(const std::function<void()>& close, const std::function<void(int)>& createProduct) {
+    setupBaseNode();
+    closeCallback_ = close;
+    createCallback_ = createProduct;
+    engine::Node* frame = pagestandin::addFrame(this, "frame_large.png");
+    closeBtn_ = pagestandin::addButton(this, "btn_close_off.png", frame, engine::Vec2(250, 400),
+                                       [this] { closeBtnCallback(); });
+    createBtn_ = pagestandin::addButton(this, "btn_create.png", frame, engine::Vec2(0, -100),
+                                        [this] { createBtnCallback(createBtnProduct_); });
+    return true;
+}
+
+void UIRecipePage::refresh(bool, bool) { ++refreshCount_; }
+
+void UIRecipePage::showScrollTutorial() {}
+
+void UIRecipePage::showSearchBookTutorial() {}
+
+void UIRecipePage::closeBtnCallback() {
+    AudioManager::getInstance()->playSfx("sfx_btn_normal", false);
+    if (closeCallback_) closeCallback_();
+}
+
+void UIRecipePage::createBtnCallback(int productIndex) {
+    AudioManager::getInstance()->playSfx("sfx_btn_normal", false);
+    if (createCallback_) createCallback_(productIndex);
+}
