@@ -15,6 +15,8 @@ public:
     // The opening (the bird's flight) and the pause after it, before the interstitial.
     static constexpr float kOpeningSeconds = 1.65f;
     static constexpr float kPauseAfterOpening = 0.2f;
+    // The bird's flight: this many frames over the opening.
+    static constexpr int kBirdFrames = 55;
     // How long after the interstitial is asked for the close area starts to answer.
     static constexpr float kCloseDelaySeconds = 3.0f;
 
@@ -22,7 +24,7 @@ public:
     static CommercialScene* create();
 
     bool init() override;
-    // Hides the banners and the web-view ads (not remembered) and starts the opening.
+    // Hides the banner (not remembered); the opening plays from here.
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExitTransitionDidStart() override;
