@@ -226,17 +226,13 @@ void UIManager::reloadNodeImages(GameConstant::TopMenuType tab) {
             recordedRewardBadge_[t] = footer_->isRewardCoinIconVisible(menu);
         }
         recordedBadgesChanged_ = footer_->hasUnsavedBadges();
-        engine::Node* scene = currentScene_;
         releaseNodes();
-        currentScene_ = scene;
+        // Detached until the next scene's entry, which attaches the new nodes.
+        currentScene_ = nullptr;
         // The banner in flight went with its layer; the queue's front shows again.
         isShowingNotice_ = false;
         isInitialized_ = false;
         init();
-        // Attached again where it was, without the entry steps of a scene change.
-        if (currentScene_) {
-            for (const Slot& slot : slots()) currentScene_->addChild(slot.node, slot.z);
-        }
     }
     if (tab != GameConstant::TOP_MENU_TYPE_SHOP && footer_) {
         footer_->pressBtn(tab);
