@@ -6,19 +6,9 @@
 #include "engine/scene/Sprite.h"
 #include "widgets/SmartButton.h"
 
-// What the pages the HUD opens share while their content is not built: the two-step
-// creation, a frame at the centre of the page and buttons placed from the frame's centre.
+// What the pages the HUD opens share while their content is not built: a frame at the page's
+// centre and buttons placed from the frame's centre.
 namespace pagestandin {
-
-template <class Page, class Setup> Page* make(Setup setup) {
-    Page* page = new Page();
-    if (!page->init() || !setup(page)) {
-        delete page;
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
 
 // The frame, centred on the page's origin (the owner places the page at the screen centre).
 template <class Page> engine::Node* addFrame(Page* page, const std::string& image) {

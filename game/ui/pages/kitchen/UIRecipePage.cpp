@@ -1,16 +1,14 @@
 #include "ui/pages/kitchen/UIRecipePage.h"
 
-#include "app/Game.h"
-#include "engine/scene/Sprite.h"
-#include "services/AudioManager.h"
+#include "ui/core/UIParts.h"
 #include "ui/pages/PageStandIn.h"
 #include "widgets/SmartButton.h"
 
 UIRecipePage* UIRecipePage::create(const std::function<void()>& close, const std::function<void(int)>& createProduct) {
-    return pagestandin::make<UIRecipePage>([&](UIRecipePage* page) { return page->setup(close, createProduct); });
+    return adoptPage(new UIRecipePage(), close, createProduct);
 }
 
-bool UIRecipePage::setup(const std::function<void()>& close, const std::function<void(int)>& createProduct) {
+void UIRecipePage::setup(const std::function<void()>& close, const std::function<void(int)>& createProduct) {
     setupBaseNode();
     closeCallback_ = close;
     createCallback_ = createProduct;
@@ -19,7 +17,6 @@ bool UIRecipePage::setup(const std::function<void()>& close, const std::function
                                        [this] { closeBtnCallback(); });
     createBtn_ = pagestandin::addButton(this, "btn_create.png", frame, engine::Vec2(0, -100),
                                         [this] { createBtnCallback(createBtnProduct_); });
-    return true;
 }
 
 void UIRecipePage::refresh(bool, bool) { ++refreshCount_; }
@@ -29,11 +26,11 @@ void UIRecipePage::showScrollTutorial() {}
 void UIRecipePage::showSearchBookTutorial() {}
 
 void UIRecipePage::closeBtnCallback() {
-    AudioManager::getInstance()->playSfx("sfx_btn_normal", false);
-    if (closeCallback_) closeCallback_();
+    UIParts::runWithButtonSound(closeCallback_);
 }
 
 void UIRecipePage::createBtnCallback(int productIndex) {
-    AudioManager::getInstance()->playSfx("sfx_btn_normal", false);
-    if (createCallback_) createCallback_(productIndex);
+    UIParts::runWithButtonSound([this, productIndex] {
+        if (createCallback_) createCallback_(productIndex);
+    });
 }

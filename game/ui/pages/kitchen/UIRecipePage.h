@@ -28,8 +28,10 @@ public:
     int getCreateBtnProduct() const { return createBtnProduct_; }
     int getRefreshCount() const { return refreshCount_; }
 
+    // Builds the page (the factory runs it once).
+    void setup(const std::function<void()>& close, const std::function<void(int)>& createProduct);
+
 private:
-    bool setup(const std::function<void()>& close, const std::function<void(int)>& createProduct);
 
     std::function<void()> closeCallback_;
     std::function<void(int)> createCallback_;

@@ -14,8 +14,10 @@ public:
     void closeBtnCallback();
     SmartButton* getCloseBtn() const { return closeBtn_; }
 
+    // Builds the page (the factory runs it once).
+    void setup(const std::function<void()>& close);
+
 private:
-    bool setup(const std::function<void()>& close);
 
     std::function<void()> closeCallback_;
     SmartButton* closeBtn_ = nullptr;

@@ -23,8 +23,10 @@ public:
     const std::vector<int>& getStamps() const { return stamps_; }
     int getNewStampCount() const { return newStamps_; }
 
+    // Builds the page (the factory runs it once).
+    void setup(const std::function<void()>& close, bool dailyLogin, const std::vector<int>& stamps, int newStamps);
+
 private:
-    bool setup(const std::function<void()>& close, bool dailyLogin, const std::vector<int>& stamps, int newStamps);
 
     std::function<void()> closeCallback_;
     SmartButton* closeBtn_ = nullptr;
