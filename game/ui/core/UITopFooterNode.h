@@ -36,7 +36,7 @@ public:
     void pressBtn(GameConstant::TopMenuType tab);
     // The question asked before a tab is left (empty: none).
     void setAskTxt(const std::string& text) { askTxt_ = text; }
-    const std::string& getAskTxt() const { return askTxt_; }
+    const std::string& getAskText() const { return askTxt_; }
     void setBranchName(const std::string& name);
     void setNewIconVisible(GameConstant::TopMenuType tab, bool visible);
     void setRewardCoinIconVisible(GameConstant::TopMenuType tab, bool visible);

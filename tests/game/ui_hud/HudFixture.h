@@ -7,9 +7,13 @@
 #include "engine/app/Director.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/null/NullAudioBackend.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
 #include "game/lifecycle/LifecycleFixture.h"
 #include "model/managers/GameManager.h"
+#include "services/AudioManager.h"
 #include "ui/core/UIManager.h"
 #include "ui/core/UITopFooterNode.h"
 #include "ui/core/UITopHeaderNode.h"
@@ -21,9 +25,13 @@ class HudTest : public LifecycleTest {
 protected:
     void SetUp() override {
         LifecycleTest::SetUp();
+        // The shipped sounds, which the launch's relative "artworks" would look for in the
+        // test's own empty asset folder.
+        engine::FileUtils::getInstance().addSearchPath(testsupport::binDir() + "/assets/artworks");
         auto backend = std::make_unique<engine::NullAudioBackend>();
         audio_ = backend.get();
         engine::AudioEngine::getInstance().setBackend(std::move(backend));
+        AudioManager::resetInstance();
     }
     void TearDown() override {
         LifecycleTest::TearDown();
@@ -36,9 +44,9 @@ protected:
         enterTab(GameConstant::TOP_MENU_TYPE_SHOP);
     }
 
-    // Replaces the running scene by that tab's scene and lets it enter.
+    // Chooses the tab as a tap would and lets its scene enter.
     void enterTab(GameConstant::TopMenuType tab) {
-        ui()->footerMenuBtnCallback(tab);
+        ui()->jumpToScene(tab);
         clock.step(2);
         ASSERT_NE(ui()->getParentNode(), nullptr) << "the scene did not take the HUD";
     }
@@ -70,7 +78,11 @@ protected:
         }
         return n;
     }
-    void forgetSounds() { audio_->endAllVoices(); }
+    // Ends every sound started so far (their ends reach the sound service in the next frame).
+    void forgetSounds() {
+        audio_->endAllVoices();
+        clock.step(1);
+    }
 
     engine::NullAudioBackend* audio_ = nullptr;
 };
