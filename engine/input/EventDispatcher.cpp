@@ -163,6 +163,14 @@ std::vector<EventListener*> EventDispatcher::sortedListeners(int type) const {
     return out;
 }
 
+void EventDispatcher::claimTouch(EventListener* listener, int id) {
+    if (listener == nullptr || !listener->registered_ || !touches_.count(id) ||
+        listener->type_ != EventListener::Type::TouchOneByOne) {
+        return;
+    }
+    static_cast<EventListenerTouchOneByOne*>(listener)->claimed_.insert(id);
+}
+
 void EventDispatcher::setTouchEnabled(bool enabled) {
     if (touchEnabled_ == enabled) return;
     if (!enabled) {
@@ -214,6 +222,7 @@ void EventDispatcher::touchCancelled(int id, const Vec2& location) {
 
 void EventDispatcher::dispatchTouch(Phase phase, Touch* touch) {
     const int id = touch->getId();
+    ++touchSerial_;
     // The snapshot holds references, so listeners (and their handlers) removed by a handler
     // stay valid until the dispatch is over; `registered_` tells whether to still call them.
     std::vector<RefPtr<EventListener>> snapshot;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -30,6 +31,13 @@ public:
     // listeners and is refused.
     void addEventListenerWithFixedPriority(EventListener* listener, int priority);
     void removeEventListener(EventListener* listener);
+    // Lets a registered one-by-one touch listener hear the rest of touch `id`, already in
+    // progress, as if it had claimed the touch at its start. A listener in front that claimed
+    // it and swallows still hears it first and alone.
+    void claimTouch(EventListener* listener, int id);
+    // Counts touch dispatches: listeners that hear one phase through two paths compare it to
+    // act on it once.
+    uint64_t getTouchDispatchSerial() const { return touchSerial_; }
     // Drops the listeners registered on `node` (and its descendants when `recursive`).
     void removeEventListenersForTarget(Node* node, bool recursive = false);
     void removeAllEventListeners();
@@ -70,6 +78,7 @@ private:
     unsigned long long nextOrder_ = 0;
     int dispatching_ = 0;
     bool touchEnabled_ = true;
+    uint64_t touchSerial_ = 0;
 };
 
 }  // namespace engine

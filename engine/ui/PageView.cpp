@@ -103,14 +103,18 @@ void PageView::handleRelease(const Vec2& location) {
 }
 
 void PageView::dispatchEvent(ScrollView::EventType type) {
+    // The page index is current before any listener hears of the glide's end.
+    bool turned = false;
+    if (type == ScrollView::EventType::AUTOSCROLL_ENDED && target_ >= 0) {
+        turned = target_ != current_;
+        current_ = target_;
+        target_ = -1;
+    }
+    RefPtr<Widget> self(this);
     ScrollView::dispatchEvent(type);
-    if (type != ScrollView::EventType::AUTOSCROLL_ENDED || target_ < 0) return;
-    bool changed = target_ != current_;
-    current_ = target_;
-    target_ = -1;
-    if (pageCallback_ && changed) {
-        RefPtr<Widget> self(this);
-        pageCallback_(this, EventType::TURNING);
+    if (pageCallback_ && turned) {
+        ccPageViewCallback running = pageCallback_;
+        running(this, EventType::TURNING);
     }
 }
 

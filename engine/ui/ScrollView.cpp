@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/app/Director.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Renderer.h"
 
@@ -87,7 +88,8 @@ void ScrollView::reportEdges(const Vec2& before, const Vec2& after) {
 void ScrollView::dispatchEvent(EventType type) {
     if (scrollCallback_) {
         RefPtr<Widget> self(this);
-        scrollCallback_(this, type);
+        ccScrollViewCallback running = scrollCallback_;
+        running(this, type);
     }
 }
 
@@ -241,26 +243,56 @@ void ScrollView::handleRelease(const Vec2&) {
 bool ScrollView::onTouchBegan(Touch* touch, Event* event) {
     // The same touch already reached us through a descendant this frame.
     if (touch == childTouch_ && childTouchFrame_ == Director::getInstance()->getTotalFrames()) return false;
+    // A new touch: whatever an earlier one at this address was, it is over.
+    if (touch == adoptedTouch_) adoptedTouch_ = nullptr;
     if (!Widget::onTouchBegan(touch, event)) return false;
     ownTouch_ = touch;
     handlePress(touch->getLocation());
     return true;
 }
 
+bool ScrollView::carriesChildTouch(const Touch* touch) const {
+    // The row that took the touch reports it to us itself while it still hears it; once it
+    // does not (its cell recycled, the row removed), our own listener carries the drag on.
+    // The phase that recycled the row reached us through it already.
+    return touch == childTouch_ && !(childSender_ && childSender_->holdsTouch(touch)) &&
+           childEventSerial_ != Director::getInstance()->getEventDispatcher()->getTouchDispatchSerial();
+}
+
 void ScrollView::onTouchMoved(Touch* touch, Event* event) {
+    if (touch == adoptedTouch_) {
+        if (carriesChildTouch(touch)) handleMove(touch->getLocation(), touch->getDelta());
+        return;
+    }
     Widget::onTouchMoved(touch, event);
     handleMove(touch->getLocation(), touch->getDelta());
 }
 
 void ScrollView::onTouchEnded(Touch* touch, Event* event) {
+    if (touch == adoptedTouch_) {
+        endAdoptedTouch(touch);
+        return;
+    }
     ownTouch_ = nullptr;
     Widget::onTouchEnded(touch, event);
     handleRelease(touch->getLocation());
 }
 
 void ScrollView::onTouchCancelled(Touch* touch, Event* event) {
+    if (touch == adoptedTouch_) {
+        endAdoptedTouch(touch);
+        return;
+    }
     ownTouch_ = nullptr;
     Widget::onTouchCancelled(touch, event);
+    handleRelease(touch->getLocation());
+}
+
+void ScrollView::endAdoptedTouch(Touch* touch) {
+    adoptedTouch_ = nullptr;
+    if (!carriesChildTouch(touch)) return;
+    childTouch_ = nullptr;
+    childSender_.reset();
     handleRelease(touch->getLocation());
 }
 
@@ -275,11 +307,16 @@ void ScrollView::interceptTouchEvent(TouchEventType event, Widget* sender, Touch
             childTouch_ = touch;
             childTouchFrame_ = frame;
             childSender_ = sender;
+            // Our own listener hears the rest of the touch too, so the drag goes on whatever
+            // happens to the row that took it.
+            adoptedTouch_ = touch;
+            claimTouch(touch);
         }
     } else if (follow) {
-        follow = touch == childTouch_ && sender == childSender_;
+        follow = touch == childTouch_ && sender == childSender_.get();
     }
     if (follow) {
+        childEventSerial_ = Director::getInstance()->getEventDispatcher()->getTouchDispatchSerial();
         switch (event) {
             case TouchEventType::BEGAN:
                 handlePress(touch->getLocation());
@@ -290,7 +327,7 @@ void ScrollView::interceptTouchEvent(TouchEventType event, Widget* sender, Touch
             case TouchEventType::ENDED:
             case TouchEventType::CANCELED:
                 childTouch_ = nullptr;
-                childSender_ = nullptr;
+                childSender_.reset();
                 handleRelease(touch->getLocation());
                 break;
         }

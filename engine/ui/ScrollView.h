@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/base/Color.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Clipper.h"
 #include "engine/ui/Widget.h"
 
@@ -131,6 +132,10 @@ protected:
     void startAutoScroll(const Vec2& target, float seconds, bool attenuated);
 
 private:
+    // Whether our own listener must move us for the touch a descendant took: it is the one
+    // we follow, and the descendant no longer hears it.
+    bool carriesChildTouch(const Touch* touch) const;
+    void endAdoptedTouch(Touch* touch);
     void moveContainer(const Vec2& position);
     void reportEdges(const Vec2& before, const Vec2& after);
 
@@ -144,8 +149,12 @@ private:
     // that both see (a non-swallowing button in a row) moves the content once.
     const Touch* childTouch_ = nullptr;
     const Touch* ownTouch_ = nullptr;
-    const Widget* childSender_ = nullptr;
+    // The descendant's touch our own listener also claimed.
+    const Touch* adoptedTouch_ = nullptr;
+    // Held: a recycled or removed row must not leave us asking a freed widget about the touch.
+    RefPtr<Widget> childSender_;
     uint64_t childTouchFrame_ = 0;
+    uint64_t childEventSerial_ = 0;
     Vec2 pressStart_, lastDelta_;
     Vec2 velocity_;
     bool gliding_ = false;

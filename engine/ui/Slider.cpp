@@ -102,7 +102,8 @@ Size Slider::getVirtualRendererSize() const { return bar_->getContentSize(); }
 void Slider::fire(EventType type) {
     if (sliderCallback_) {
         RefPtr<Widget> self(this);
-        sliderCallback_(this, type);
+        ccSliderCallback running = sliderCallback_;
+        running(this, type);
     }
 }
 

@@ -213,6 +213,9 @@ void TableView::handleMove(const Vec2& location, const Vec2& delta) {
 void TableView::handleRelease(const Vec2& location) {
     bool tap = !isDragging();
     ScrollView::handleRelease(location);
+    // A drag held at an edge, or ended with a still finger, moved nothing at its end: one
+    // last notice says the drag is over, so a delegate that waits for it is not left waiting.
+    if (!tap && delegate_) delegate_->scrollViewDidScroll(this);
     RefPtr<TableViewCell> cell = touched_;
     touched_.reset();
     if (!cell || !delegate_) return;

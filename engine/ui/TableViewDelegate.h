@@ -16,7 +16,7 @@ public:
     virtual void tableCellUnhighlight(TableView* table, TableViewCell* cell) { (void)table; (void)cell; }
     // A cell leaves the view and waits for reuse.
     virtual void tableCellWillRecycle(TableView* table, TableViewCell* cell) { (void)table; (void)cell; }
-    // The content moved.
+    // The content moved, or a drag ended (then isDragging() is already false).
     virtual void scrollViewDidScroll(ScrollView* view) { (void)view; }
 };
 

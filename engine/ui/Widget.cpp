@@ -121,14 +121,19 @@ void Widget::onTouchMoved(Touch* touch, Event*) {
 
 void Widget::onTouchEnded(Touch* touch, Event*) {
     touchEnded_ = touch->getLocation();
-    bool inside = highlighted_;
+    // Disabled or hidden (itself or a parent) while held: the release no longer clicks.
+    bool inside = highlighted_ && enabled_ && isVisibleWithAncestors();
     setHighlighted(false);
     // The callbacks may remove this widget; keep it alive until they return.
     RefPtr<Widget> self(this);
     propagateTouchEvent(TouchEventType::ENDED, this, touch);
     if (inside) {
         fireTouchEvent(TouchEventType::ENDED);
-        if (clickCallback_) clickCallback_(this);
+        // A copy runs, so a handler that replaces its own widget's handler keeps running.
+        if (clickCallback_) {
+            ccWidgetClickCallback running = clickCallback_;
+            running(this);
+        }
     } else {
         fireTouchEvent(TouchEventType::CANCELED);
     }
@@ -140,6 +145,14 @@ void Widget::onTouchCancelled(Touch* touch, Event*) {
     RefPtr<Widget> self(this);
     propagateTouchEvent(TouchEventType::CANCELED, this, touch);
     fireTouchEvent(TouchEventType::CANCELED);
+}
+
+void Widget::claimTouch(const Touch* touch) {
+    if (listener_) Director::getInstance()->getEventDispatcher()->claimTouch(listener_.get(), touch->getId());
+}
+
+bool Widget::holdsTouch(const Touch* touch) const {
+    return listener_ && listener_->isRegistered() && listener_->isClaimed(touch->getId());
 }
 
 void Widget::interceptTouchEvent(TouchEventType event, Widget* sender, Touch* touch) {
@@ -158,7 +171,8 @@ void Widget::propagateTouchEvent(TouchEventType event, Widget* sender, Touch* to
 void Widget::fireTouchEvent(TouchEventType type) {
     if (touchCallback_) {
         RefPtr<Widget> self(this);
-        touchCallback_(this, type);
+        ccWidgetTouchCallback running = touchCallback_;
+        running(this, type);
     }
 }
 

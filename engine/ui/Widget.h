@@ -35,6 +35,8 @@ public:
     // Whether a touch the widget takes is kept from the widgets behind it.
     void setSwallowTouches(bool swallow);
     bool isSwallowTouches() const { return swallow_; }
+    // Whether our listener is registered and follows the touch.
+    bool holdsTouch(const Touch* touch) const;
     // A disabled widget shows its disabled look and takes no touches.
     virtual void setEnabled(bool enabled);
     bool isEnabled() const { return enabled_; }
@@ -100,6 +102,8 @@ protected:
     void pressStateChanged();
     // Hands a touch phase to the nearest ancestor widget.
     void propagateTouchEvent(TouchEventType event, Widget* sender, Touch* touch);
+    // Our own listener hears the rest of a touch in progress (one a descendant took).
+    void claimTouch(const Touch* touch);
 
 private:
     void copyProperties(const Widget* model);

@@ -337,13 +337,14 @@ public:
             Button* b = Button::create("row_btn.png");
             b->setContentSize(Size(200, 50));
             b->setAnchorPoint(Vec2());
-            b->setSwallowTouches(false);
+            b->setSwallowTouches(swallow);
             b->addClickEventListener([this](Ref*) { ++clicks; });
             cell->addChild(b, 0, 7);
         }
         return cell;
     }
     int clicks = 0;
+    bool swallow = false;
 };
 }  // namespace
 
@@ -368,4 +369,93 @@ TEST_F(UiTest, RowButtonsThatDoNotSwallowLetTheTableDragOnce) {
     EXPECT_GT(rows.reused, 0);
     tap(Vec2(100, 125));
     EXPECT_EQ(rows.clicks, 2);
+}
+
+// A drag that begins on a row button goes on when that row scrolls out and its cell is
+// recycled (the button's listener goes with it), whether the button swallows or not.
+TEST_F(UiTest, TableViewKeepsADragWhoseRowIsRecycled) {
+    for (bool swallow : {true, false}) {
+        scene->removeAllChildrenWithCleanup(true);
+        ButtonRows rows(20);
+        rows.swallow = swallow;
+        TableView* t = addTable(scene, &rows);
+        t->setBounceEnabled(false);
+        t->setInertiaScrollEnabled(false);
+        float y = t->getContentOffset().y;
+        input()->touchBegan(1, Vec2(100, 40));  // row 5, near the bottom edge
+        ASSERT_NE(t->cellAtIndex(5), nullptr);
+        for (int i = 1; i <= 40; ++i) input()->touchMoved(1, Vec2(100, 40 + 10.f * i));
+        EXPECT_EQ(t->cellAtIndex(5), nullptr) << "the pressed row scrolled out";
+        EXPECT_TRUE(t->isDragging());
+        input()->touchEnded(1, Vec2(100, 440));
+        EXPECT_NEAR(t->getContentOffset().y - y, 400.f - ScrollView::kDragThreshold, 10.f) << swallow;
+        EXPECT_FALSE(t->isDragging()) << swallow;
+        EXPECT_EQ(rows.clicks, 0);
+        EXPECT_TRUE(rows.touched.empty());
+
+        // The next drag, on another row, moves the table once again.
+        y = t->getContentOffset().y;
+        drag(Vec2(100, 250), Vec2(100, 150), 10);
+        EXPECT_NEAR(t->getContentOffset().y - y, -(100.f - ScrollView::kDragThreshold), 10.f) << swallow;
+    }
+}
+
+namespace {
+// Records whether the table said it was dragging at each notice.
+class DragNotes : public Rows {
+public:
+    using Rows::Rows;
+    void scrollViewDidScroll(ScrollView* view) override { dragging.push_back(view->isDragging()); }
+    std::vector<bool> dragging;
+};
+}  // namespace
+
+// The last notice of a drag says it is over, also when the end of the drag moved nothing: a
+// drag held against an edge, or one whose finger stood still before it lifted.
+TEST_F(UiTest, TableViewEndOfADragIsNoticedEvenWhenNothingMoves) {
+    struct Case {
+        const char* what;
+        std::vector<Vec2> path;  // down, moves, then up at the last point
+    };
+    const Case cases[] = {
+        {"pinned at the top edge", {{100, 150}, {100, 130}, {100, 100}, {100, 60}}},
+        {"still finger", {{100, 100}, {100, 130}, {100, 160}, {100, 160}, {100, 160}}},
+    };
+    for (const Case& c : cases) {
+        scene->removeAllChildrenWithCleanup(true);
+        DragNotes rows(20);
+        TableView* t = addTable(scene, &rows);
+        t->setBounceEnabled(false);
+        t->setInertiaScrollEnabled(false);
+        rows.dragging.clear();
+        input()->touchBegan(1, c.path.front());
+        for (size_t i = 1; i < c.path.size(); ++i) input()->touchMoved(1, c.path[i]);
+        input()->touchEnded(1, c.path.back());
+        ASSERT_FALSE(rows.dragging.empty()) << c.what;
+        EXPECT_FALSE(rows.dragging.back()) << c.what;
+        EXPECT_FALSE(t->isDragging()) << c.what;
+    }
+}
+
+// Whoever hears that a page turned (the page listener, or the scroll listener at the end of
+// the glide) reads the page it turned to, after a swipe as after an arrow's scrollToPage.
+TEST_F(UiTest, PageViewListenersReadTheNewPage) {
+    PageView* pv = PageView::create();
+    pv->setContentSize(Size(300, 200));
+    pv->setAnchorPoint(Vec2());
+    scene->addChild(pv);
+    for (int i = 0; i < 3; ++i) pv->addPage(Widget::create());
+    std::vector<ssize_t> turnedTo, glideEndedAt;
+    pv->addEventListener([&](Ref*, PageView::EventType) { turnedTo.push_back(pv->getCurrentPageIndex()); });
+    pv->addEventListener([&](Ref*, ScrollView::EventType e) {
+        if (e == ScrollView::EventType::AUTOSCROLL_ENDED) glideEndedAt.push_back(pv->getCurrentPageIndex());
+    });
+    drag(Vec2(250, 100), Vec2(100, 100));  // a swipe to page 1
+    frames(30);
+    pv->scrollToPage(2);  // the arrow
+    frames(30);
+    pv->scrollToPage(0);
+    frames(30);
+    EXPECT_EQ(turnedTo, (std::vector<ssize_t>{1, 2, 0}));
+    EXPECT_EQ(glideEndedAt, (std::vector<ssize_t>{1, 2, 0}));
 }

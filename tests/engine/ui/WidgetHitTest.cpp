@@ -193,3 +193,60 @@ TEST_F(UiTest, ButtonInsideAScrollViewLosesItsClickWhenTheViewScrolls) {
     EXPECT_EQ(clicks, 1);
     EXPECT_GT(view->getInnerContainerPosition().y, before);
 }
+
+// A button held while it is disabled, or it or a parent is hidden, does not click at the
+// release; one left as it was does.
+TEST_F(UiTest, ReleaseClicksOnlyAButtonStillEnabledAndShown) {
+    struct Case {
+        const char* what;
+        void (*change)(Node* parent, Button* button);
+        bool clicks;
+    };
+    const Case cases[] = {
+        {"unchanged", [](Node*, Button*) {}, true},
+        {"disabled", [](Node*, Button* b) { b->setEnabled(false); }, false},
+        {"hidden", [](Node*, Button* b) { b->setVisible(false); }, false},
+        {"parent hidden", [](Node* p, Button*) { p->setVisible(false); }, false},
+    };
+    for (const Case& c : cases) {
+        scene->removeAllChildrenWithCleanup(true);
+        Node* parent = Node::create();
+        scene->addChild(parent);
+        Button* b = Button::create("btn.png");
+        b->setContentSize(Size(100, 100));
+        b->setAnchorPoint(Vec2());
+        b->setPosition(Vec2(100, 100));
+        int clicks = 0;
+        b->addClickEventListener([&clicks](Ref*) { ++clicks; });
+        parent->addChild(b);
+        input()->touchBegan(1, Vec2(150, 150));
+        c.change(parent, b);
+        input()->touchEnded(1, Vec2(150, 150));
+        EXPECT_EQ(clicks, c.clicks ? 1 : 0) << c.what;
+    }
+}
+
+// A click handler that puts a new handler on its own button goes on running with what it
+// captured (the old closure stays alive until it returns); the next click runs the new one.
+TEST_F(UiTest, ClickHandlerMayReplaceItself) {
+    Button* b = Button::create("btn.png");
+    b->setContentSize(Size(100, 100));
+    b->setAnchorPoint(Vec2());
+    b->setPosition(Vec2(100, 100));
+    scene->addChild(b);
+    std::vector<std::string> log;
+    const std::string first(64, 'a');  // long enough to live on the heap inside the closure
+    b->addClickEventListener([b, &log, first](Ref*) {
+        b->addClickEventListener([&log](Ref*) { log.push_back("second"); });
+        log.push_back(first);
+    });
+    b->addTouchEventListener([b, &log, first](Ref*, Widget::TouchEventType t) {
+        if (t == Widget::TouchEventType::BEGAN) {
+            b->addTouchEventListener(nullptr);
+            log.push_back("touch " + first.substr(0, 3));
+        }
+    });
+    tap(Vec2(150, 150));
+    tap(Vec2(150, 150));
+    EXPECT_EQ(log, (std::vector<std::string>{"touch aaa", first, "second"}));
+}
