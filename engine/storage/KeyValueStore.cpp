@@ -25,15 +25,49 @@ const char* kTag = "KeyValueStore";
 std::mutex gInstanceMutex;
 std::unique_ptr<KeyValueStore> gInstance;
 
+// A number as JSON writes one: -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)? and nothing
+// else. strtod alone also takes hex, "+5", ".5", "inf" and stops at a zero byte, none of which
+// may pass into the store's dump.
+bool isPlainNumber(const std::string& text) {
+    size_t i = 0;
+    const size_t n = text.size();
+    auto digits = [&] {
+        size_t start = i;
+        while (i < n && text[i] >= '0' && text[i] <= '9') ++i;
+        return i > start;
+    };
+    if (i < n && text[i] == '-') ++i;
+    if (i < n && text[i] == '0') {
+        ++i;
+    } else if (!digits()) {
+        return false;
+    }
+    if (i < n && text[i] == '.') {
+        ++i;
+        if (!digits()) return false;
+    }
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+        if (!digits()) return false;
+    }
+    return i == n;
+}
+
 bool parseWholeDouble(const std::string& text, double& out) {
-    if (text.empty()) return false;
+    if (!isPlainNumber(text)) return false;
     const char* begin = text.c_str();
     char* end = nullptr;
     errno = 0;
     double v = std::strtod(begin, &end);
-    if (end == begin || *end != '\0' || errno == ERANGE || !std::isfinite(v)) return false;
+    if (end != begin + text.size() || errno == ERANGE || !std::isfinite(v)) return false;
     out = v;
     return true;
+}
+
+// A float entry must also stay finite as a float: "1e39" is a double, but as a float infinity.
+bool parseWholeFloat(const std::string& text, double& out) {
+    return parseWholeDouble(text, out) && std::fabs(out) <= std::numeric_limits<float>::max();
 }
 
 bool parseWholeInt(const std::string& text, int& out) {
@@ -73,7 +107,7 @@ bool isValidText(KeyValueStore::Type type, const std::string& text) {
         case KeyValueStore::Type::Text: return true;
         case KeyValueStore::Type::Bool: return text == "0" || text == "1";
         case KeyValueStore::Type::Int: return parseWholeInt(text, i);
-        case KeyValueStore::Type::Float:
+        case KeyValueStore::Type::Float: return parseWholeFloat(text, d);
         case KeyValueStore::Type::Double: return parseWholeDouble(text, d);
     }
     return false;
@@ -455,16 +489,11 @@ std::string KeyValueStore::toJsonString() const {
                 break;
             case Type::Bool: writer.Bool(e.text == "1"); break;
             case Type::Int: writer.Int(std::atoi(e.text.c_str())); break;
-            // Seventeen digits of the float widened to double, so that the double read back
-            // from the JSON gives the same float and the same double as the original.
-            case Type::Float: {
-                std::string digits = formatNumber("%.17g", std::strtof(e.text.c_str(), nullptr));
-                writer.RawValue(digits.c_str(), digits.size(), rapidjson::kNumberType);
-                break;
-            }
-            case Type::Double:
-                writer.RawValue(e.text.c_str(), e.text.size(), rapidjson::kNumberType);
-                break;
+            // Through the writer's own number form (the shortest that reads back as the same
+            // double), never the stored text: the dump must be JSON whatever a row holds. The
+            // float widened to double reads back as the same float and the same double.
+            case Type::Float: writer.Double(static_cast<double>(std::strtof(e.text.c_str(), nullptr))); break;
+            case Type::Double: writer.Double(std::strtod(e.text.c_str(), nullptr)); break;
         }
     }
     writer.EndObject();

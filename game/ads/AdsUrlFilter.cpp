@@ -45,6 +45,10 @@ std::string AdsUrlFilter::hostOf(const std::string& url) {
 }
 
 bool AdsUrlFilter::isAllowed(const std::string& url, const std::vector<std::string>& hosts) {
+    // Only web addresses load inside the view: a script, file, intent or data address that
+    // names an allowed host would run or open something else there.
+    const std::string scheme = lower(url.substr(0, url.find("://")));
+    if (scheme != "http" && scheme != "https") return false;
     const std::string host = hostOf(url);
     if (host.empty()) return false;
     for (const std::string& entry : hosts) {

@@ -12,8 +12,8 @@ public:
     // a trailing dot; empty when the address has no host.
     static std::string hostOf(const std::string& url);
 
-    // True when the host of `url` equals one of `hosts` or ends with "." plus one of them
-    // (case-insensitive). Empty entries are skipped.
+    // True when `url` is an http or https address whose host equals one of `hosts` or ends
+    // with "." plus one of them (case-insensitive). Empty entries are skipped.
     static bool isAllowed(const std::string& url, const std::vector<std::string>& hosts);
 
     // The hosts of a comma-separated settings text, trimmed, empty ones dropped.

@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include <rapidjson/document.h>
+#include <sqlite3.h>
+
 #include "engine/base/Log.h"
 #include "engine/storage/KeyValueStore.h"
 #include "support/TestPaths.h"
@@ -290,4 +293,73 @@ TEST_F(KeyValueStoreTest, InstanceCanBeOpenedInAFolderAndReset) {
     KeyValueStore& again = KeyValueStore::openInstance(dir.path());
     EXPECT_EQ(again.getInt("kept", 0), 11);
     KeyValueStore::resetInstance();
+}
+
+// Rows written into the file by something else (an older build, a damaged file) with number
+// texts that strtod takes but JSON does not, or that overflow as a float, or that hide a zero
+// byte: none of them may reach the dump, which must stay JSON (the cloud save sends it), and
+// the good rows beside them still load and dump.
+TEST_F(KeyValueStoreTest, DumpStaysJsonWhateverNumberRowsTheFileHolds) {
+    struct Row {
+        const char* key;
+        Type type;
+        std::string text;
+        bool loads;
+    };
+    const Row rows[] = {
+        {"float_overflow", Type::Float, "1e39", false},
+        {"hex", Type::Double, "0x1p3", false},
+        {"plus", Type::Double, "+5", false},
+        {"bare_fraction", Type::Double, ".5", false},
+        {"trailing_dot", Type::Float, "5.", false},
+        {"zero_byte", Type::Double, std::string("1\0x", 3), false},
+        {"infinity", Type::Double, "inf", false},
+        {"leading_space", Type::Double, " 2", false},
+        {"leading_zero", Type::Double, "05", false},
+        {"plain", Type::Double, "-1.25e-3", true},
+        {"float_plain", Type::Float, "0.5", true},
+        {"big_double", Type::Double, "1e300", true},
+    };
+    const std::string path = storePath();
+    {
+        KeyValueStore create(path);
+        create.setInt("int", 3);
+        ASSERT_TRUE(create.flush());
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* insert = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "INSERT INTO kv (key, type, value) VALUES (?, ?, ?)", -1, &insert, nullptr),
+              SQLITE_OK);
+    for (const Row& row : rows) {
+        sqlite3_bind_text(insert, 1, row.key, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(insert, 2, static_cast<int>(row.type));
+        sqlite3_bind_text(insert, 3, row.text.data(), static_cast<int>(row.text.size()), SQLITE_TRANSIENT);
+        ASSERT_EQ(sqlite3_step(insert), SQLITE_DONE);
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    sqlite3_close(db);
+
+    bool wasQuiet = engine::setLogQuiet(true);
+    KeyValueStore store(path);
+    engine::setLogQuiet(wasQuiet);
+    const std::string json = store.toJsonString();
+    rapidjson::Document doc;
+    doc.Parse(json.c_str(), json.size());
+    ASSERT_FALSE(doc.HasParseError()) << json;
+    for (const Row& row : rows) {
+        EXPECT_EQ(store.hasKey(row.key), row.loads) << row.key;
+        EXPECT_EQ(doc.HasMember(row.key), row.loads) << row.key;
+    }
+    EXPECT_EQ(doc["plain"].GetDouble(), -1.25e-3);
+    EXPECT_EQ(doc["big_double"].GetDouble(), 1e300);
+    EXPECT_EQ(doc["int"].GetInt(), 3);
+
+    // The same texts are refused as entries.
+    wasQuiet = engine::setLogQuiet(true);
+    for (const Row& row : rows) {
+        EXPECT_EQ(store.setEntry({std::string("entry_") + row.key, row.type, row.text}), row.loads) << row.key;
+    }
+    engine::setLogQuiet(wasQuiet);
 }

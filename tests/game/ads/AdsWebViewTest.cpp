@@ -36,6 +36,13 @@ TEST_F(AdsWebViewTest, UrlFilterTable) {
         {"about:blank", false},
         {"", false},
         {"https://imobile.example/", false},
+        {"HTTPS://maker.example/x", true},
+        {"javascript://maker.example/%0Aalert(1)", false},
+        {"file://maker.example/etc/passwd", false},
+        {"intent://maker.example/#Intent;scheme=market;end", false},
+        {"data://maker.example/text/html,<script>", false},
+        {"ftp://maker.example/x", false},
+        {"httpx://maker.example/x", false},
     };
     for (const Case& c : cases) EXPECT_EQ(AdsUrlFilter::isAllowed(c.url, hosts), c.allowed) << c.url;
     EXPECT_EQ(AdsUrlFilter::splitHosts(" a.example , ,b.example"), (std::vector<std::string>{"a.example", "b.example"}));
