@@ -27,7 +27,7 @@ bool parseSize(const rapidjson::Value& v, Size& out) {
     } else {
         return false;
     }
-    if (w <= 0 || h <= 0 || w > 8192 || h > 8192) return false;
+    if (w <= 0 || h <= 0 || w > Texture::kMaxSide || h > Texture::kMaxSide) return false;
     out = Size(static_cast<float>(w), static_cast<float>(h));
     return true;
 }

@@ -15,6 +15,9 @@ namespace engine {
 // it, that device's copy. A render target has no pixels of its own, only the device copy.
 class Texture : public Ref {
 public:
+    // The longest side, in pixels, of any texture the engine makes or sizes from data.
+    static constexpr int kMaxSide = 8192;
+
     // A texture over `surface` (taken over and converted to RGBA); null when surface is null.
     static Texture* createWithSurface(SDL_Surface* surface, const std::string& key);
     // An off-screen target of `width` x `height` pixels.

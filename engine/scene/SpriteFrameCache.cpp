@@ -1,5 +1,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 
+#include <cmath>
+
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/ImageRequestLog.h"
@@ -32,6 +34,8 @@ struct FrameGeometry {
     std::vector<std::string> aliases;
 };
 
+bool isFiniteSize(const Size& s) { return std::isfinite(s.width) && std::isfinite(s.height); }
+
 bool readGeometry(const PropertyList& d, int format, FrameGeometry& g) {
     switch (format) {
         case 0:
@@ -61,6 +65,16 @@ bool readGeometry(const PropertyList& d, int format, FrameGeometry& g) {
     g.sourceSize = Size(std::abs(g.sourceSize.width), std::abs(g.sourceSize.height));
     if (g.sourceSize.isEmpty()) g.sourceSize = g.rect.size;
     return !g.rect.size.isEmpty();
+}
+
+// A frame larger than any texture, or one whose numbers are not finite, is damage: its size
+// would allocate a placeholder of gigabytes, and a non-finite one converts to no integer.
+bool isDrawableGeometry(const FrameGeometry& g) {
+    const float most = static_cast<float>(Texture::kMaxSide);
+    return isFiniteSize(g.sourceSize) && isFiniteSize(g.rect.size) && std::isfinite(g.rect.origin.x) &&
+           std::isfinite(g.rect.origin.y) && std::isfinite(g.offset.x) && std::isfinite(g.offset.y) &&
+           g.sourceSize.width <= most && g.sourceSize.height <= most && std::abs(g.rect.size.width) <= most &&
+           std::abs(g.rect.size.height) <= most;
 }
 
 }  // namespace
@@ -126,6 +140,12 @@ void SpriteFrameCache::parseSheet(const std::string& plist, const std::string& c
         FrameGeometry g;
         if (!readGeometry(frames[name], format, g)) {
             log("SpriteFrameCache", "frame %s in %s has no usable rectangle; skipped", name.c_str(), plist.c_str());
+            continue;
+        }
+        if (!isDrawableGeometry(g)) {
+            log("SpriteFrameCache", "frame %s in %s: size %gx%g is not finite or beyond the largest texture (%d); skipped",
+                name.c_str(), plist.c_str(), static_cast<double>(g.sourceSize.width),
+                static_cast<double>(g.sourceSize.height), Texture::kMaxSide);
             continue;
         }
         SpriteFrame* frame = nullptr;

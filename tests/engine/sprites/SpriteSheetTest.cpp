@@ -214,3 +214,32 @@ TEST_F(SpriteSheetTest, AnimateStepsThroughFramesAndRestores) {
     ASSERT_EQ(files->getFrames().size(), 2u);
     EXPECT_TRUE(files->getFrames()[1]->isPlaceholder());
 }
+
+// A sheet's declared sizes are data from a file: one beyond the largest texture would size a
+// placeholder of gigabytes, one that is not finite converts to no integer. Such a frame is
+// skipped; the sheet's other frames load.
+TEST_F(SpriteSheetTest, FrameSizesThatAreNotFiniteOrTooLargeAreSkipped) {
+    struct Case {
+        const char* sourceSize;
+        const char* frame;
+    };
+    const Case cases[] = {
+        {"{30000,30000}", "{{0,0},{32,32}}"}, {"{inf,32}", "{{0,0},{32,32}}"},
+        {"{32,1e39}", "{{0,0},{32,32}}"},
+        {"{32,32}", "{{0,0},{inf,32}}"},      {"{32,32}", "{{0,0},{9000,32}}"},
+        {"{-20000,32}", "{{0,0},{32,32}}"},
+    };
+    auto& cache = SpriteFrameCache::getInstance();
+    int n = 0;
+    for (const Case& c : cases) {
+        std::string sheet = kFormat2;
+        sheet.replace(sheet.find("sheet.png"), 9, "gone.png");  // frames become placeholders of their size
+        sheet.replace(sheet.find("{40,44}"), 7, c.sourceSize);
+        sheet.replace(sheet.find("{{0,0},{32,32}}"), 15, c.frame);
+        const std::string name = "damaged" + std::to_string(n++) + ".plist";
+        cache.addSpriteFramesWithContent(name, sheet, "");
+        EXPECT_FALSE(cache.hasSpriteFrame("red.png")) << c.sourceSize << " " << c.frame;
+        EXPECT_TRUE(cache.hasSpriteFrame("blue.png"));
+        cache.removeSpriteFramesFromFile(name);
+    }
+}
