@@ -1,12 +1,15 @@
 // The game-services and store-review front of Game, and the plug-ins' results.
 #include <rapidjson/document.h>
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "app/Game.h"
 #include "app/GameCenterListener.h"
 #include "app/StoreReviewListener.h"
 #include "engine/app/Application.h"
+#include "engine/base/Log.h"
 #include "engine/base/MainThreadQueue.h"
 #include "engine/plugins/PluginSuite.h"
 #include "platform/CommonFunction.h"
@@ -117,6 +120,18 @@ void Game::review() {
     if (storeReviewListener_) storeReviewListener_->onStoreReviewOpened();
 }
 
+namespace {
+// A count from a peer, whole and within 0..INT_MAX; anything else (1e300, NaN, a negative
+// number) has no integer to convert to and is refused.
+bool toCount(double value, long& out) {
+    if (!std::isfinite(value) || value < 0.0 || value > static_cast<double>(std::numeric_limits<int>::max())) {
+        return false;
+    }
+    out = static_cast<long>(value);
+    return true;
+}
+}  // namespace
+
 bool Game::parseRank(const std::string& json, long& rank) {
     rapidjson::Document doc;
     doc.Parse(json.c_str(), json.size());
@@ -129,11 +144,9 @@ bool Game::parseRank(const std::string& json, long& rank) {
         char* end = nullptr;
         const double v = std::strtod(member->value.GetString(), &end);
         if (end == member->value.GetString()) return false;
-        rank = static_cast<long>(v);
-        return true;
+        return toCount(v, rank);
     }
-    rank = static_cast<long>(member->value.GetDouble());
-    return true;
+    return toCount(member->value.GetDouble(), rank);
 }
 
 // ---- Plug-in results: copied, then handled on the main thread ----
@@ -181,7 +194,12 @@ void Game::onIncrementalAchievementUnlocked(const std::string& name) {
 }
 
 void Game::onIncrementalAchievementStep(const std::string& name, double steps) {
-    const int whole = static_cast<int>(steps);
+    long counted = 0;
+    if (!toCount(steps, counted)) {
+        engine::log("Game", "achievement %s: step count %g from the plug-in is no count; dropped", name.c_str(), steps);
+        return;
+    }
+    const int whole = static_cast<int>(counted);
     postToListener([name, whole](GameCenterListener* l) { l->onGameCenterIncrementalAchievementStepped(name, whole); });
 }
 

@@ -222,7 +222,9 @@ TEST(RankParseTest, OnlyAOneElementArrayWithARankGivesOne) {
         EXPECT_TRUE(Game::parseRank(g.first, rank)) << g.first;
         EXPECT_EQ(rank, g.second);
     }
-    for (const char* bad : {"[]", R"([{"rank":1},{"rank":2}])", R"([{"score":3}])", "{}", "not json", R"(["x"])"}) {
+    for (const char* bad : {"[]", R"([{"rank":1},{"rank":2}])", R"([{"score":3}])", "{}", "not json", R"(["x"])",
+                            R"([{"rank":1e300}])", R"([{"rank":"nan"}])", R"([{"rank":"inf"}])", R"([{"rank":-3}])",
+                            R"([{"rank":"1e300"}])", R"([{"rank":2147483648}])"}) {
         long rank = -1;
         EXPECT_FALSE(Game::parseRank(bad, rank)) << bad;
     }

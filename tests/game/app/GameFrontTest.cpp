@@ -1,3 +1,4 @@
+#include <cmath>
 #include <memory>
 #include <string>
 #include <thread>
@@ -124,6 +125,14 @@ TEST_F(GameServicesFrontTest, ResultsAreCopiedToTheMainThreadAndReachOnlyAListen
     EXPECT_TRUE(screen.calls.empty()) << "nothing runs on the plug-in's thread";
     engine::MainThreadQueue::getInstance().drain();
     EXPECT_EQ(screen.calls, std::vector<std::string>({"stepped:ach:2", std::string("rankFailed:") + kBoard + ":offline"}));
+
+    // Step counts that are no count reach nobody.
+    std::thread damaged([game] {
+        for (double steps : {1e300, std::nan(""), -1.0, HUGE_VAL}) game->onIncrementalAchievementStep("ach", steps);
+    });
+    damaged.join();
+    engine::MainThreadQueue::getInstance().drain();
+    EXPECT_EQ(screen.calls.size(), 2u);
 
     std::thread late([game] { game->onIncrementalAchievementStep("ach", 1); });
     late.join();
