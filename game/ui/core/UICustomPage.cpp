@@ -119,6 +119,10 @@ void UICustomPage::tagRootAnimation(engine::Action* action) {
     if (action) action->setTag(kRootAnimationTag);
 }
 
+void UICustomPage::setDimBackgroundOpacity(int opacity) {
+    if (dimBackground) dimBackground->setOpacity(static_cast<uint8_t>(opacity < 0 ? 0 : opacity > 255 ? 255 : opacity));
+}
+
 void UICustomPage::cascadeRootOpacity() {
     rootNode->setCascadeOpacityEnabled(true);
     baseNode->setCascadeOpacityEnabled(true);

@@ -5,6 +5,7 @@
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
 #include "engine/scene/Layer.h"
+#include "ui/core/UIParts.h"
 
 namespace engine {
 class Action;
@@ -94,6 +95,8 @@ protected:
     void slideIn(const engine::Vec2& from, float d, bool backOut);
     // The slide out shared by the three directions.
     void hideToPoint(bool remove, float d, const engine::Vec2& target);
+    // The dim background's opacity, clamped to 0-255.
+    void setDimBackgroundOpacity(int opacity);
     // Turns on cascading opacity for the root and base nodes so that a fade reaches the content.
     void cascadeRootOpacity();
 
@@ -111,11 +114,5 @@ protected:
 // create()), runs its setup with `args` and hands it out autoreleased; a page whose layer
 // cannot be initialised is deleted and null comes back.
 template <class Page, class... Args> Page* adoptPage(Page* page, Args&&... args) {
-    if (!page->init()) {
-        delete page;
-        return nullptr;
-    }
-    page->autorelease();
-    page->setup(std::forward<Args>(args)...);
-    return page;
+    return UIParts::adoptNode(page, std::forward<Args>(args)...);
 }

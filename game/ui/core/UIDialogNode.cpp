@@ -108,9 +108,7 @@ void UIDialogNode::addContentNode(engine::Node* node, int z) {
     if (node) baseNode->addChild(node, z);
 }
 
-void UIDialogNode::setBgOpacity(int opacity) {
-    dimBackground->setOpacity(static_cast<uint8_t>(opacity < 0 ? 0 : opacity > 255 ? 255 : opacity));
-}
+void UIDialogNode::setBgOpacity(int opacity) { setDimBackgroundOpacity(opacity); }
 
 void UIDialogNode::setFrameImgVisible(bool visible) { frameImg->setVisible(visible); }
 

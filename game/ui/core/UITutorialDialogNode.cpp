@@ -8,115 +8,167 @@
 #include "engine/actions/IntervalActions.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
-#include "services/AudioManager.h"
+#include "ui/core/AnimationManager.h"
+#include "ui/core/UIParts.h"
+
+namespace {
+
+// Tags of the box's own timed steps, so that a new step can replace a pending one.
+constexpr int kStepActionTag = 0x7B01;     // on the box: the fade-in after a drop or a step
+constexpr int kHideActionTag = 0x7B02;     // on the frame: the fade-out of hideMsg
+constexpr float kTextFade = 0.5f;
+constexpr float kNextMarkDelay = 1.5f;
+
+}  // namespace
 
 UITutorialDialogNode* UITutorialDialogNode::create(int currIndex, int endIndex,
                                                    UITutorialDialogConstant::TutorialDialogType type,
-                                                   const std::function<void()>& tap,
-                                                   const std::function<void()>& hideDone) {
-    auto* d = new UITutorialDialogNode();
-    if (!d->init()) {
-        delete d;
-        return nullptr;
-    }
-    d->autorelease();
-    d->setupBaseNode();
-    d->tapCallback_ = tap;
-    d->hideDoneCallback_ = hideDone;
-    d->currIndex_ = currIndex;
-    d->endIndex_ = endIndex;
-    d->dialogType_ = type;
-    const engine::Vec2 at(0, Game::SCREEN_SAFE_BOTTOM + 50);
-    d->frameImg_ = engine::Sprite::createWithSpriteFrameName("op_tu_dialog.png");
-    d->frameImg_->setPosition(at);
-    d->getBaseNode()->addChild(d->frameImg_, 2000);
-    d->msgImg_ = engine::Sprite::createWithSpriteFrameName(d->typeImage(currIndex));
-    d->msgImg_->setPosition(at);
-    d->msgImg_->setOpacity(0);
-    d->getBaseNode()->addChild(d->msgImg_, 2005);
-    d->tapBtn_ = engine::ui::Button::create("Game/bg/bg_black_150.png", "Game/bg/bg_black_150.png");
-    d->tapBtn_->setTouchEnabled(true);
-    d->tapBtn_->setScale(1.5f * Game::SCREEN_SIZE.width, 2.f * Game::SCREEN_SIZE.height);
-    d->tapBtn_->setOpacity(0);
-    d->tapBtn_->setVisible(false);
-    d->tapBtn_->addClickEventListener([d](engine::Ref*) { d->tapBtnCallback(); });
-    d->getBaseNode()->addChild(d->tapBtn_, 3000);
-    return d;
+                                                   std::function<void()> tap, std::function<void()> hideDone) {
+    return adoptPage(new UITutorialDialogNode(), currIndex, endIndex, type, std::move(tap), std::move(hideDone));
 }
 
-std::string UITutorialDialogNode::typeImage(int index) const {
-    char name[32];
-    std::snprintf(name, sizeof(name), "tx_%s_%02d.png", dialogType_ == 0 ? "op" : "tu", index);
+UITutorialDialogNode::~UITutorialDialogNode() = default;
+
+void UITutorialDialogNode::setup(int curr, int end, UITutorialDialogConstant::TutorialDialogType type,
+                                 std::function<void()> tap, std::function<void()> hideDone) {
+    setupBaseNode();
+    tapCallback = std::move(tap);
+    hideDoneCallback = std::move(hideDone);
+    currIndex = curr;
+    endIndex = end;
+    dialogType = type;
+    msgImageIndex = 0;
+    msgImages.clear();
+
+    const engine::Vec2 framePos(0, Game::SCREEN_SAFE_BOTTOM + 50);
+    frameImg = engine::Sprite::createWithSpriteFrameName("op_tu_dialog.png");
+    frameImg->setPosition(framePos);
+    baseNode->addChild(frameImg, 2000);
+
+    msgImg = engine::Sprite::createWithSpriteFrameName(typeImageName(currIndex));
+    msgImg->setPosition(framePos);
+    msgImg->setOpacity(0);
+    baseNode->addChild(msgImg, 2005);
+
+    nextImg = engine::Sprite::createWithSpriteFrameName("btn_next_off.png");
+    nextImg->setPosition(framePos + engine::Vec2(175, -125));
+    nextImg->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::FadeIn::create(0.5f), engine::FadeOut::create(0.5f))));
+    nextImg->setVisible(false);
+    baseNode->addChild(nextImg, 2005);
+
+    const std::string image = "Game/bg/bg_black_150.png";
+    tapBtn = engine::ui::Button::create(image, image, "", engine::ui::TextureResType::LOCAL);
+    tapBtn->setCascadeOpacityEnabled(true);
+    tapBtn->addClickEventListener([this](engine::Ref*) { tapBtnCallback(); });
+    tapBtn->setScale(1.5f * Game::SCREEN_SIZE.width, 2.f * Game::SCREEN_SIZE.height);
+    tapBtn->setOpacity(0);
+    tapBtn->setVisible(false);
+    baseNode->addChild(tapBtn, 3000);
+}
+
+std::string UITutorialDialogNode::typeImageName(int index) const {
+    char name[64];
+    std::snprintf(name, sizeof name, "tx_%s_%02d.png",
+                  dialogType == UITutorialDialogConstant::TUTORIAL_DIALOG_TYPE_OPENING ? "op" : "tu", index);
     return name;
 }
 
+void UITutorialDialogNode::showImage(const std::string& name) { msgImg->setSpriteFrame(name); }
+
 void UITutorialDialogNode::setIndex(int curr, int end) {
-    currIndex_ = curr;
-    endIndex_ = end;
-    msgImages_.clear();
-    msgImg_->setSpriteFrame(typeImage(curr));
+    currIndex = curr;
+    endIndex = end;
+    msgImages.clear();
+    msgImageIndex = 0;
+    showImage(typeImageName(curr));
 }
 
 void UITutorialDialogNode::setMsgImage(const std::vector<std::string>& names, int first) {
+    // An empty list has no first image to show and no range to give.
     if (names.empty()) return;
-    currIndex_ = first + 1;
-    endIndex_ = first + static_cast<int>(names.size());
-    msgImages_ = names;
-    msgImg_->setSpriteFrame(names[0]);
-    msgImageIndex_ = 1;
+    currIndex = first + 1;
+    endIndex = first + static_cast<int>(names.size());
+    msgImages = names;
+    showImage(msgImages.front());
+    msgImageIndex = 1;
+}
+
+void UITutorialDialogNode::cancelHideMsg() {
+    frameImg->stopActionByTag(kHideActionTag);
+    frameImg->setOpacity(255);
 }
 
 void UITutorialDialogNode::showMsg(bool showNext, float d) {
-    stopAllActions();
-    frameImg_->stopAllActions();
-    frameImg_->setOpacity(255);
-    tapBtn_->setVisible(false);
-    rootNode->setVisible(true);
+    cancelHideMsg();
+    nextImg->setVisible(false);
+    tapBtn->setVisible(false);
+    AnimationManager::moveWithEaseOut(rootNode, engine::Vec2(homePosition.x, 1.5f * Game::SCREEN_SIZE.height),
+                                      homePosition, 0, d);
     showDummyBtn(d);
-    runAction(engine::Sequence::create(engine::DelayTime::create(d),
-                                       engine::CallFunc::create([this, showNext] { fadeInTxt(showNext); })));
+    stopActionByTag(kStepActionTag);
+    auto* step = engine::Sequence::create(engine::DelayTime::create(d),
+                                          engine::CallFunc::create([this, showNext] { fadeInTxt(showNext); }));
+    step->setTag(kStepActionTag);
+    runAction(step);
 }
 
 void UITutorialDialogNode::fadeInTxt(bool showNext) {
-    msgImg_->stopAllActions();
-    msgImg_->runAction(engine::FadeIn::create(0.5f));
+    msgImg->stopAllActions();
+    msgImg->runAction(engine::FadeIn::create(kTextFade));
     if (showNext) {
-        msgImg_->runAction(engine::Sequence::create(engine::DelayTime::create(1.5f),
-                                                    engine::CallFunc::create([this] { tapBtn_->setVisible(true); })));
+        msgImg->runAction(engine::Sequence::create(engine::DelayTime::create(kNextMarkDelay),
+                                                   engine::CallFunc::create([this] { nextImg->setVisible(true); }),
+                                                   engine::CallFunc::create([this] { tapBtn->setVisible(true); })));
     }
 }
 
+void UITutorialDialogNode::fadeOutTxt() {
+    // A next mark still pending would come back over the fading text.
+    msgImg->stopAllActions();
+    msgImg->runAction(engine::FadeOut::create(kTextFade));
+    nextImg->setVisible(false);
+    tapBtn->setVisible(false);
+}
+
 void UITutorialDialogNode::showNextMsg(bool showNext) {
-    if (currIndex_ == endIndex_) return;
-    msgImg_->stopAllActions();
-    msgImg_->runAction(engine::FadeOut::create(0.5f));
-    tapBtn_->setVisible(false);
-    runAction(engine::Sequence::create(engine::DelayTime::create(0.5f), engine::CallFunc::create([this, showNext] {
-                                           ++currIndex_;
-                                           if (!msgImages_.empty() && msgImageIndex_ < msgImages_.size()) {
-                                               msgImg_->setSpriteFrame(msgImages_[msgImageIndex_++]);
-                                           } else {
-                                               msgImg_->setSpriteFrame(typeImage(currIndex_));
-                                           }
-                                           fadeInTxt(showNext);
-                                       })));
+    if (currIndex == endIndex) return;
+    fadeOutTxt();
+    stopActionByTag(kStepActionTag);
+    auto advance = [this, showNext] {
+        currIndex += 1;
+        if (!msgImages.empty()) {
+            if (msgImageIndex < static_cast<int>(msgImages.size())) showImage(msgImages[msgImageIndex]);
+            msgImageIndex += 1;
+        } else {
+            showImage(typeImageName(currIndex));
+        }
+        fadeInTxt(showNext);
+    };
+    auto* step = engine::Sequence::create(engine::DelayTime::create(kTextFade), engine::CallFunc::create(advance));
+    step->setTag(kStepActionTag);
+    runAction(step);
 }
 
 void UITutorialDialogNode::hideMsg() {
-    msgImg_->stopAllActions();
-    msgImg_->runAction(engine::FadeOut::create(0.5f));
-    tapBtn_->setVisible(false);
-    frameImg_->runAction(engine::Sequence::create(engine::DelayTime::create(0.5f), engine::FadeOut::create(0.5f),
-                                                  engine::CallFunc::create([this] {
-                                                      if (hideDoneCallback_) hideDoneCallback_();
-                                                      hide(false);
-                                                  })));
+    fadeOutTxt();
+    stopActionByTag(kStepActionTag);
+    frameImg->stopActionByTag(kHideActionTag);
+    auto done = [this] {
+        if (hideDoneCallback) {
+            auto callback = hideDoneCallback;
+            callback();
+        }
+        hide(false);
+    };
+    auto* fade = engine::Sequence::create(engine::DelayTime::create(kTextFade), engine::FadeOut::create(kTextFade),
+                                          engine::CallFunc::create(done));
+    fade->setTag(kHideActionTag);
+    frameImg->runAction(fade);
 }
 
-void UITutorialDialogNode::setBgOpacity(int opacity) { dimBackground->setOpacity(static_cast<uint8_t>(opacity)); }
+void UITutorialDialogNode::setBgOpacity(int opacity) { setDimBackgroundOpacity(opacity); }
+
 void UITutorialDialogNode::setBgVisible(bool visible) { dimBackground->setVisible(visible); }
 
-void UITutorialDialogNode::tapBtnCallback() {
-    AudioManager::getInstance()->playSfx("sfx_btn_normal", false);
-    if (tapCallback_) tapCallback_();
-}
+void UITutorialDialogNode::tapBtnCallback() { UIParts::runWithButtonSound(tapCallback); }

@@ -10,39 +10,77 @@ class Sprite;
 }
 
 namespace UITutorialDialogConstant {
-enum TutorialDialogType : int { TUTORIAL_DIALOG_TYPE_OPENING = 0, TUTORIAL_DIALOG_TYPE_TUTORIAL = 1 };
-}
+// Which prepared message images a box shows; known by value: 0 the opening story ("op"),
+// any other value the tutorial ("tu").
+enum TutorialDialogType {
+    TUTORIAL_DIALOG_TYPE_OPENING = 0,
+    TUTORIAL_DIALOG_TYPE_TUTORIAL = 1,
+};
+}  // namespace UITutorialDialogConstant
 
-// Temporary tutorial message box until the real one lands: numbered message images, a tap
-// button shown with the prompt, and the fade-out that reports when it is done.
+// The message box of the tutorial and the opening story: one prepared image of text at a time
+// in a frame that drops in from above, messages fading in and out, and a blinking next mark
+// while it waits for a tap, which it hands to its owner. Messages are addressed by an index
+// range [current, end] (image "tx_op_NN.png" or "tx_tu_NN.png"), or by an explicit list of
+// image names. The box only hides itself; its owner keeps it for reuse or removes it.
 class UITutorialDialogNode : public UICustomPage {
 public:
     static UITutorialDialogNode* create(int currIndex, int endIndex, UITutorialDialogConstant::TutorialDialogType type,
-                                        const std::function<void()>& tap, const std::function<void()>& hideDone);
+                                        std::function<void()> tap, std::function<void()> hideDone);
+    ~UITutorialDialogNode() override;
+
+    // Builds the box; called by create.
+    void setup(int currIndex, int endIndex, UITutorialDialogConstant::TutorialDialogType type,
+               std::function<void()> tap, std::function<void()> hideDone);
+
+    // The range by index; forgets an image list and shows the type's image of `curr`.
     void setIndex(int curr, int end);
+    // An explicit list: indices first + 1 to first + count, the first name shown. An empty
+    // list changes nothing.
     void setMsgImage(const std::vector<std::string>& names, int first);
+
+    // Drops the box in over `d` and fades the current message in; with `showNext` the next
+    // mark and the tap come 1.5 s after the text starts to show. Cancels a hideMsg under way.
     void showMsg(bool showNext, float d);
+    // Fades to the next message of the range; nothing at its end.
     void showNextMsg(bool showNext);
+    // Fades the message and the frame out, runs the hide-done callback, then hides the box.
     void hideMsg();
-    int getCurrIndex() const { return currIndex_; }
-    int getEndIndex() const { return endIndex_; }
-    bool isLastMsg() const { return currIndex_ == endIndex_; }
+    // Stops a hideMsg under way (its fade and its hide-done callback).
+    void cancelHideMsg();
+    void fadeOutTxt();
+    void fadeInTxt(bool showNext);
+
+    int getCurrIndex() const { return currIndex; }
+    int getEndIndex() const { return endIndex; }
+    bool isLastMsg() const { return currIndex == endIndex; }
+    // Opacity (0-255) and visibility of the dim background.
     void setBgOpacity(int opacity);
     void setBgVisible(bool visible);
+    // Replace the owner's callbacks (empty: none), so that an owner that goes can withdraw them.
+    void setTapCallback(std::function<void()> tap) { tapCallback = std::move(tap); }
+    void setHideDoneCallback(std::function<void()> hideDone) { hideDoneCallback = std::move(hideDone); }
+
+    // The tap button's handler: the button sound, then the tap callback.
     void tapBtnCallback();
 
-private:
-    void fadeInTxt(bool showNext);
-    std::string typeImage(int index) const;
+protected:
+    UITutorialDialogNode() = default;
 
-    std::function<void()> hideDoneCallback_;
-    std::function<void()> tapCallback_;
-    engine::Sprite* frameImg_ = nullptr;
-    engine::Sprite* msgImg_ = nullptr;
-    engine::ui::Button* tapBtn_ = nullptr;
-    int currIndex_ = 0;
-    int endIndex_ = 0;
-    size_t msgImageIndex_ = 0;
-    int dialogType_ = 1;
-    std::vector<std::string> msgImages_;
+private:
+    // The type's image name of message `index`.
+    std::string typeImageName(int index) const;
+    void showImage(const std::string& name);
+
+    std::function<void()> hideDoneCallback;
+    std::function<void()> tapCallback;
+    engine::Sprite* frameImg = nullptr;
+    engine::Sprite* nextImg = nullptr;
+    engine::Sprite* msgImg = nullptr;
+    engine::ui::Button* tapBtn = nullptr;
+    int currIndex = 0;
+    int endIndex = 0;
+    int msgImageIndex = 0;
+    UITutorialDialogConstant::TutorialDialogType dialogType = UITutorialDialogConstant::TUTORIAL_DIALOG_TYPE_TUTORIAL;
+    std::vector<std::string> msgImages;
 };

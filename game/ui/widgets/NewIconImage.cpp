@@ -1,13 +1,16 @@
 #include "ui/widgets/NewIconImage.h"
 
-NewIconImage* NewIconImage::create() {
-    auto* badge = new NewIconImage();
-    if (!badge->init()) {
-        delete badge;
-        return nullptr;
-    }
-    badge->autorelease();
-    badge->setCascadeOpacityEnabled(true);
-    badge->addChild(engine::Sprite::createWithSpriteFrameName("new.png"), 2000);
-    return badge;
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "ui/core/UIParts.h"
+#include "ui/widgets/WidgetParts.h"
+
+NewIconImage* NewIconImage::create() { return UIParts::adoptNode(new NewIconImage()); }
+
+NewIconImage::~NewIconImage() = default;
+
+void NewIconImage::setup() {
+    engine::Sprite* badge = WidgetParts::addBadge(this, "new.png");
+    badge->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::ScaleTo::create(0.5f, 1.1f), engine::ScaleTo::create(0.5f, 1.0f))));
 }
