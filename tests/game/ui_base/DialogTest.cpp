@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -112,7 +113,8 @@ TEST_F(DialogTest, TextShrinksToItsBoxAndKeepsItsPlaceWhenResized) {
     dialog->setContentTxtFontSize(30);
     engine::Label* resized = dialog->getContentTxtLabel();
     EXPECT_NE(resized, label);
-    EXPECT_FALSE(holds(dialog, label)) << "the old label is gone";
+    const auto& children = dialog->getBaseNode()->getChildren();
+    EXPECT_EQ(std::count(children.begin(), children.end(), label), 0) << "the old label is gone";
     EXPECT_EQ(resized->getString(), "abc");
     EXPECT_FLOAT_EQ(resized->getFontSize(), 30.f);
     EXPECT_EQ(resized->getPosition(), place);
