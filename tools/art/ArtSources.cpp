@@ -94,7 +94,7 @@ bool ArtSources::load(const std::string& artJson, const std::string& gameData, c
     for (auto& it : items["items"].GetArray()) {
         int id = it["id"].GetInt();
         std::string name = it["name"][0].GetString();
-        itemName[id] = name;
+        itemNames[id] = strings(it["name"]);
         itemType[id] = it["type"].GetInt();
         auto e = itemByName.find(name);
         if (e != itemByName.end()) itemEmoji[id] = e->second;

@@ -32,7 +32,7 @@ struct ArtSources {
     std::map<std::string, std::string> subCategoryEmoji;  // "main-sub" -> code
     std::map<int, std::string> itemEmoji;                  // item id -> code
     std::map<int, int> itemType;                           // item id -> 1..5
-    std::map<int, std::string> itemName;                   // item id -> English name
+    std::map<int, std::vector<std::string>> itemNames;     // item id -> name per language
     std::vector<std::pair<std::string, std::string>> keywordEmoji;  // word in a name -> code
     std::map<std::string, std::vector<std::string>> texts;          // image stem -> text per language
     std::map<std::string, AtlasLook> atlases;                        // image name -> atlas

@@ -576,6 +576,13 @@ void paintDigits(Canvas& c, const std::string& name, const ArtSources& src) {
 
 // Words for a text picture in `language`: the source table's text, else the name's own words.
 std::string textFor(const std::string& base, const ArtSources& src, int language) {
+    std::smatch m;
+    if (std::regex_match(base, m, std::regex("tx_s_foodstuff_mat_(\\d+)"))) {
+        auto n = src.itemNames.find(std::atoi(m[1].str().c_str()));
+        if (n != src.itemNames.end() && !n->second.empty())
+            return n->second[std::min(static_cast<size_t>(std::max(0, language)), n->second.size() - 1)];
+        return "";
+    }
     auto it = src.texts.find(base);
     if (it != src.texts.end() && !it->second.empty()) {
         size_t i = static_cast<size_t>(std::max(0, language));
@@ -587,7 +594,7 @@ std::string textFor(const std::string& base, const ArtSources& src, int language
 void paintTextImage(Canvas& c, const std::string& base, const ArtSources& src, int language) {
     double w = c.width(), h = c.height();
     std::string text = textFor(base, src, language);
-    if (h >= 60) c.panel(1, 1, w - 2, h - 2, std::min(w, h) * 0.2, palette::white.mix(palette::cream, 0.5), palette::rim);
+    // Text pictures are laid over the frames the screens draw themselves: letters only.
     if (text.empty()) return;
     // Up to three lines split at "\n".
     std::vector<std::string> lines;
@@ -601,8 +608,8 @@ void paintTextImage(Canvas& c, const std::string& base, const ArtSources& src, i
     double lineH = std::min(h * 0.8 / lines.size(), 34.0);
     double top = h / 2 - lineH * (lines.size() - 1) / 2.0;
     for (size_t i = 0; i < lines.size(); ++i)
-        c.text(lines[i], w / 2, top + i * lineH, lineH * 0.8, palette::cocoa, palette::white, h >= 60 ? 0 : 1.5,
-               w * 0.9);
+        c.text(lines[i], w / 2, top + i * lineH, lineH * 0.8, palette::cocoa, palette::white, std::max(1.5, lineH * 0.08),
+               w * 0.92);
 }
 
 void paintIconTile(Canvas& c, const std::string& base, const ArtSources& src) {
@@ -627,11 +634,6 @@ void paintImage(Canvas& c, const std::string& name, const ArtSources& src, int l
     int id = -1;
     if ((id = numberIn(base, "sweets_[sml]_")) > 0) return paintProduct(c, id, src);
     if ((id = numberIn(base, "mat_[sml]_")) > 0) return paintIngredient(c, id, src);
-    if ((id = numberIn(base, "tx_s_foodstuff_mat_")) > 0) {
-        auto n = src.itemName.find(id);
-        (void)n;
-        return paintTextImage(c, base, src, language);
-    }
     if (src.atlases.count(name) || startsWith(base, "num_")) return paintDigits(c, name, src);
     if (startsWith(base, "bg_black") || startsWith(base, "bg_white")) return paintSolid(c, base);
     if (startsWith(base, "tx_")) return paintTextImage(c, base, src, language);
