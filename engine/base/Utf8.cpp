@@ -25,8 +25,11 @@ bool Utf8::decode(const std::string& s, size_t& i, char32_t& cp) {
         if ((c & 0xC0) != 0x80) return false;
         cp = (cp << 6) | (c & 0x3F);
     }
+    // An overlong form, a surrogate or a value past U+10FFFF is as malformed as a broken
+    // sequence: only its lead byte is used up, so the bytes after it are read on their own.
+    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
     i += extra;
-    return cp >= minimum && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
+    return true;
 }
 
 void Utf8::append(std::string& out, char32_t cp) {

@@ -42,4 +42,30 @@ TEST(Utf8Test, AFailedDecodeMovesPastTheLeadByteOnly) {
     EXPECT_EQ(cp, U'a');
 }
 
+// Whatever makes a sequence malformed (a broken or truncated one, an overlong form, a
+// surrogate, a value past U+10FFFF), only its lead byte is used up: each byte after it is
+// read on its own, so a valid character right behind is never lost.
+TEST(Utf8Test, EveryMalformedSequenceUsesUpOnlyItsLeadByte) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::u32string read;  // U+FFFD for each byte that is not a character
+    } cases[] = {
+        {"overlong two bytes", "\xC1\x81" "A", U"\uFFFD\uFFFDA"},
+        {"overlong three bytes", "\xE0\x80\xAF" "B", U"\uFFFD\uFFFD\uFFFDB"},
+        {"encoded surrogate", "\xED\xA0\x80" "C", U"\uFFFD\uFFFD\uFFFDC"},
+        {"above U+10FFFF", "\xF4\x90\x80\x80" "D", U"\uFFFD\uFFFD\uFFFD\uFFFDD"},
+        {"broken, then a character", "\xE3\x81" "\xC3\xA9", U"\uFFFD\uFFFD\u00E9"},
+        {"lead byte F8", "\xF8" "E", U"\uFFFDE"},
+    };
+    for (const Case& c : cases) {
+        std::u32string read;
+        for (size_t i = 0; i < c.text.size();) {
+            char32_t cp = 0;
+            read.push_back(engine::Utf8::decode(c.text, i, cp) ? cp : U'\uFFFD');
+        }
+        EXPECT_EQ(read, c.read) << c.name;
+    }
+}
+
 }  // namespace

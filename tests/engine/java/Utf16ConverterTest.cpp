@@ -34,10 +34,12 @@ TEST(Utf16Converter, MalformedInputBecomesReplacementCharacters) {
         {"a\xFF"
          "b",
          u"a\uFFFDb"},                    // byte that never starts a sequence
-        {"\xC0\xAF", u"\uFFFD"},          // overlong '/'
-        {"\xED\xA0\x80", u"\uFFFD"},      // encoded surrogate (modified UTF-8 style)
-        {"\xE3\x81", u"\uFFFD\uFFFD"},    // cut off at the end
-        {"\xF4\x90\x80\x80", u"\uFFFD"},  // above U+10FFFF
+        // Each byte that is not part of a character is replaced on its own.
+        {"\xC0\xAF", u"\uFFFD\uFFFD"},                    // overlong '/'
+        {"\xC1\x81" "x", u"\uFFFD\uFFFDx"},               // overlong 'A', then a character
+        {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},          // encoded surrogate (modified UTF-8 style)
+        {"\xE3\x81", u"\uFFFD\uFFFD"},                    // cut off at the end
+        {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // above U+10FFFF
     };
     for (const auto& each : cases) {
         const std::u16string got = Utf16Converter::fromUtf8(each.input);
