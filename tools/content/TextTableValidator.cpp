@@ -85,8 +85,39 @@ std::string TextTableValidator::conversions(const std::string& text) {
     return out;
 }
 
+std::string TextTableValidator::strayPercent(const std::string& text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') continue;
+        size_t j = i + 1;
+        if (j < text.size() && text[j] == '%') {
+            i = j;
+            continue;
+        }
+        // The forms the game's formatter fills in: flags 0 and -, a width, a precision, a
+        // length, then the conversion.
+        while (j < text.size() && std::strchr("-0", text[j])) ++j;
+        while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) ++j;
+        if (j < text.size() && text[j] == '.') {
+            ++j;
+            while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) ++j;
+        }
+        while (j < text.size() && std::strchr("lhz", text[j])) ++j;
+        if (j >= text.size() || !std::strchr("diuxXofFeEgGs", text[j])) return text.substr(i, 8);
+        i = j;
+    }
+    return "";
+}
+
 void TextTableValidator::compare(const std::string& path, const rapidjson::Value& en, const rapidjson::Value& other, const std::string& lang) {
     if (en.IsString() && other.IsString()) {
+        // A "%" that starts no conversion is undefined in printf; English is checked once.
+        for (const auto* text : {&en, &other}) {
+            if (text == &en && lang != kLangs[1]) continue;
+            const std::string stray = strayPercent(text->GetString());
+            if (!stray.empty())
+                fail((text == &en ? std::string(kLangs[0]) : lang) + " " + path + ": \"%\" starting no conversion at \"" + stray +
+                     "\" (write %% for a percent sign)");
+        }
         if (conversions(en.GetString()) != conversions(other.GetString()))
             fail(lang + " " + path + ": conversions \"" + conversions(other.GetString()) + "\" differ from English \"" + conversions(en.GetString()) + "\"");
         if (other.GetStringLength() == 0 && en.GetStringLength() != 0) fail(lang + " " + path + ": empty text");

@@ -14,6 +14,9 @@ public:
 
     // The printf conversions of a text, in order ("%d", "%s", ...; "%%" left out).
     static std::string conversions(const std::string& text);
+    // The first "%" of a text that starts no known conversion (a lone one at the end, "% o",
+    // "%y"), with what follows it; empty when every "%" is "%%" or a known conversion.
+    static std::string strayPercent(const std::string& text);
 
 private:
     void compare(const std::string& path, const rapidjson::Value& en, const rapidjson::Value& other, const std::string& lang);
