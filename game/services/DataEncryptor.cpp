@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "services/Base64.h"
 #include "services/Hashids.h"
 
@@ -97,7 +98,13 @@ void swapPairs(std::vector<int>& digits) {
 }  // namespace
 
 DataEncryptor* DataEncryptor::getInstance() {
-    static DataEncryptor* instance = new DataEncryptor();
+    static DataEncryptor* instance = [] {
+        // Checked once at start-up: an alphabet the coding cannot take would make every
+        // stored hash empty, which must show at once rather than as lost values later.
+        const std::string problem = Hashids::alphabetProblem(kHashAlphabet);
+        if (!problem.empty()) engine::log("DataEncryptor", "the hash coding cannot start: %s", problem.c_str());
+        return new DataEncryptor();
+    }();
     return instance;
 }
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/base/Log.h"
+
 namespace {
 const char kDefaultSeps[] = "cfhistuCFHISTU";
 const double kSepDiv = 3.5;
@@ -15,12 +17,28 @@ bool isHexDigit(char c) {
 }
 }  // namespace
 
+std::string Hashids::alphabetProblem(const std::string& alphabet) {
+    if (alphabet.size() < kMinAlphabet) {
+        return "the alphabet has " + std::to_string(alphabet.size()) + " characters, fewer than " +
+               std::to_string(kMinAlphabet);
+    }
+    for (size_t i = 0; i < alphabet.size(); ++i) {
+        const char c = alphabet[i];
+        if (c == '\0') return "the alphabet holds a zero byte at " + std::to_string(i);
+        if (c == ' ') return "the alphabet holds a space at " + std::to_string(i);
+        if (alphabet.find(c) != i) return "the alphabet repeats the character at " + std::to_string(i);
+    }
+    return "";
+}
+
 Hashids::Hashids(const std::string& salt, size_t minLength, const std::string& alphabet)
     : salt_(salt), minLength_(minLength) {
-    std::string unique;
-    for (char c : alphabet)
-        if (unique.find(c) == std::string::npos) unique += c;
-    if (unique.size() < kMinAlphabet || unique.find(' ') != std::string::npos) return;
+    const std::string problem = alphabetProblem(alphabet);
+    if (!problem.empty()) {
+        engine::log("Hashids", "alphabet refused, nothing is coded: %s", problem.c_str());
+        return;
+    }
+    const std::string& unique = alphabet;
 
     for (const char* s = kDefaultSeps; *s; ++s)
         if (unique.find(*s) != std::string::npos) seps_ += *s;

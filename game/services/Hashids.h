@@ -7,9 +7,16 @@
 // shaped by a salt. Byte-oriented: salt and alphabet are taken as single-byte characters.
 class Hashids {
 public:
-    // Sets up the coding. An alphabet with repeated characters keeps the first of each; one
-    // of fewer than 16 distinct characters leaves the coding unusable (every encode gives "").
+    // Sets up the coding. An alphabet that alphabetProblem() refuses leaves the coding
+    // unusable (every encode gives "", every decode nothing), with the reason logged.
     Hashids(const std::string& salt, size_t minLength, const std::string& alphabet);
+
+    // Why `alphabet` cannot serve: fewer than 16 characters, one repeated, a space or a zero
+    // byte (a zero character would divide by zero in the coding); empty when it can.
+    static std::string alphabetProblem(const std::string& alphabet);
+
+    // Whether the coding was set up.
+    bool isUsable() const { return usable_; }
 
     // The hash of `numbers`; empty for an empty list or an unusable coding.
     std::string encode(const std::vector<uint64_t>& numbers) const;

@@ -4,6 +4,8 @@
 
 #include "services/Base64.h"
 #include "services/DataEncryptor.h"
+#include "services/Hashids.h"
+#include "engine/base/Log.h"
 
 namespace {
 // Test keys of the three lengths the game uses (12, 16 and 19 characters).
@@ -134,6 +136,32 @@ TEST(DataEncryptor, HashidsHexCoding) {
     EXPECT_EQ(cipher().toHash("", "salt"), "");
     EXPECT_EQ(cipher().fromHash("R4DRMDX8X", "other salt"), "");
     EXPECT_EQ(cipher().fromHash("not a hash", "salt"), "");
+}
+
+// An alphabet the coding cannot take is refused whole, with the reason: a zero byte (it
+// divided by zero while coding), a repeated character, a space, fewer than 16 characters.
+TEST(Hashids, UnusableAlphabetsAreRefusedWithTheReason) {
+    const std::string good = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    struct Case {
+        std::string alphabet;
+        const char* reason;
+    } cases[] = {
+        {std::string(1, '\0') + good, "zero byte"},
+        {good + good.substr(0, 1), "repeats"},
+        {good + " ", "space"},
+        {good.substr(0, 15), "fewer than 16"},
+    };
+    const bool quiet = engine::setLogQuiet(true);
+    for (const Case& c : cases) {
+        EXPECT_NE(Hashids::alphabetProblem(c.alphabet).find(c.reason), std::string::npos) << c.reason;
+        Hashids coding("salt", 8, c.alphabet);
+        EXPECT_FALSE(coding.isUsable()) << c.reason;
+        for (uint64_t n : {0ull, 1ull, 255ull, 1ull << 40}) EXPECT_EQ(coding.encode({n, n}), "") << c.reason;
+        EXPECT_TRUE(coding.decode("R4DRMDX8X").empty());
+    }
+    engine::setLogQuiet(quiet);
+    EXPECT_EQ(Hashids::alphabetProblem(good), "");
+    EXPECT_TRUE(Hashids("salt", 8, good).isUsable());
 }
 
 TEST(DataEncryptor, DigitScrambler) {
