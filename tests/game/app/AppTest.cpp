@@ -160,9 +160,16 @@ TEST_F(AppTest, NotificationSwitch) {
     EXPECT_EQ(JvmTestEnvironment::countCalls("scheduleNotification"), 1);
     EXPECT_EQ(JvmTestEnvironment::countCalls("cancelAllNotifications"), 1);
     EXPECT_EQ(notes->getScheduledNotifications(), "NotificationManager: Notifications is OFF or no permission.");
+    // Switching on answers whether the platform registered: not without the permission.
     JvmTestEnvironment::setNotificationPermission(false);
-    EXPECT_TRUE(notes->setNotification(true) || true);
+    EXPECT_FALSE(notes->setNotification(true));
     EXPECT_FALSE(notes->getNotification());
+    EXPECT_FALSE(engine::KeyValueStore::getInstance().getBool("KEY_NOTIF", true));
+    JvmTestEnvironment::setNotificationPermission(true);
+    EXPECT_TRUE(notes->setNotification(true));
+    EXPECT_TRUE(notes->getNotification());
+    EXPECT_TRUE(engine::KeyValueStore::getInstance().getBool("KEY_NOTIF", false));
+    EXPECT_FALSE(notes->setNotification(false));
     EXPECT_FALSE(engine::KeyValueStore::getInstance().getBool("KEY_NOTIF", true));
 }
 
