@@ -3,8 +3,10 @@
 namespace engine {
 
 MainThreadQueue& MainThreadQueue::getInstance() {
-    static MainThreadQueue instance;
-    return instance;
+    // Never destroyed: Java and plug-in threads may still post while the process exits (a
+    // delayed answer after the static objects are gone), and must find a live queue.
+    static MainThreadQueue* instance = new MainThreadQueue();
+    return *instance;
 }
 
 void MainThreadQueue::post(std::function<void()> fn) {

@@ -7,6 +7,7 @@
 #include "app/CommonListener.h"
 #include "ads/AdsManager.h"
 #include "app/GameCenterListener.h"
+#include "engine/app/Application.h"
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadQueue.h"
@@ -171,8 +172,25 @@ void Game::initInstance() {
     }
 }
 
+std::string Game::getLoadError() const { return gameManager_ ? gameManager_->getLoadError() : std::string(); }
+
+bool Game::holdForLoadError() {
+    const std::string error = getLoadError();
+    if (error.empty()) return false;
+    if (!loadErrorShown_) {
+        loadErrorShown_ = true;
+        // Damaged install: the texts may be as broken as the data, so the message is plain.
+        engine::Application::getInstance()->showMessageBox(
+            "The game data could not be read, so the game cannot start. Please reinstall it.\n\n" + error,
+            "Zandoria");
+    }
+    return true;
+}
+
 void Game::initComponent() {
     if (!isInstanceInitialized_ || isComponentInitialized_) return;
+    // Nothing that reads the managers starts over half-built ones.
+    if (holdForLoadError()) return;
     isComponentInitialized_ = true;
     const bool china = isChina();
     const std::string enciphered = engine::FileUtils::getInstance().getStringFromFile(
@@ -298,6 +316,7 @@ void Game::resetForTest() {
     retired_.clear();
     isInstanceInitialized_ = false;
     isComponentInitialized_ = false;
+    loadErrorShown_ = false;
     isUIReady = false;
     isShowingRewardAd = false;
     cheat_ = debug_ = isProcessing_ = false;

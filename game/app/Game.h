@@ -75,6 +75,11 @@ public:
     void setCurrentScene(engine::Node* scene);
 
     GameManager* getGameManager() const { return gameManager_.get(); }
+    // The master-data failure that keeps the game from starting, or empty.
+    std::string getLoadError() const;
+    // Whether the start-up must stop here: the game data did not load. The first call shows
+    // the error in the platform's alert; the splash asks this before it moves on and stays.
+    bool holdForLoadError();
     UIManager* getUIManager() const { return uiManager_.get(); }
     // Replaced game manager and HUD pairs not released yet.
     size_t getRetiredPairCount() const { return retired_.size(); }
@@ -121,7 +126,7 @@ public:
                                  engine::Color3B third);
 
     // ---- Common callback and sharing ----
-    // The bridge's common callback (any thread): posts the dispatch to the main thread.
+    // The bridge's common callback, run on the main thread by the bridge: dispatches the message.
     static void onCommonCallback(const std::string& key, const std::string& value);
     // Captures the screen and shares it with the text and hashtag (the localized default
     // hashtag when empty).
@@ -222,6 +227,7 @@ private:
     std::vector<std::unique_ptr<RetiredPair>> retired_;
     bool isInstanceInitialized_ = false;
     bool isComponentInitialized_ = false;
+    bool loadErrorShown_ = false;
     int screenType_ = 0;
     int screenOrientation_ = 0;
     bool cheat_ = false;

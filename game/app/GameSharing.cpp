@@ -9,7 +9,6 @@
 #include "app/UserConsentListener.h"
 #include "ads/AdsCrossPromotion.h"
 #include "ads/AdsManager.h"
-#include "engine/base/MainThreadQueue.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/storage/KeyValueStore.h"
 #include "platform/CommonFunction.h"
@@ -41,9 +40,10 @@ long long loadPromotionValue(const char* key) {
 
 }  // namespace
 
+// The bridge already runs this on the main thread, in the step it queued for the message: one
+// hop, so the listener of that moment hears it, without another frame of delay.
 void Game::onCommonCallback(const std::string& key, const std::string& value) {
-    engine::MainThreadQueue::getInstance().post(
-        [key, value] { Game::getInstance()->dispatchCommonMessage(key, value); });
+    Game::getInstance()->dispatchCommonMessage(key, value);
 }
 
 void Game::dispatchCommonMessage(const std::string& key, const std::string& value) {

@@ -30,6 +30,8 @@ bool SplashScene::init() {
 
 void SplashScene::onEnter() {
     Scene::onEnter();
+    // The game data did not load: the splash stays, with the error shown, and asks nothing.
+    if (Game::getInstance()->holdForLoadError()) return;
     // Hold on to the scene until the answer has come: the engine may replace it meanwhile.
     retain();
     ConsentManager::getInstance()->grantAppTrackingPermission([this](bool) {

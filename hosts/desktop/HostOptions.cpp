@@ -46,6 +46,12 @@ bool HostOptions::parse(int argc, char** argv, std::string& error) {
                 return false;
             }
             screenshotPath = argv[++i];
+        } else if (std::strcmp(arg, "--assets") == 0) {
+            if (!hasValue) {
+                error = "--assets needs a folder";
+                return false;
+            }
+            assetsPath = argv[++i];
         } else if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
             help = true;
         } else {
@@ -59,11 +65,13 @@ bool HostOptions::parse(int argc, char** argv, std::string& error) {
 const char* HostOptions::usage() {
     return "usage: zandoria [--headless] [--frames N] [--background-after N --foreground-after M]\n"
            "                [--time-away S]\n"
-           "                [--screenshot FILE]\n"
+           "                [--screenshot FILE] [--assets DIR]\n"
            "  --headless        run without a window, N frames of 1/60 s, then exit\n"
            "  --frames N        frames to run headless (default 600)\n"
            "  --background-after N  headless: go to the background after frame N\n"
            "  --foreground-after M  headless: return M frames after going to the background\n"
            "  --time-away S     headless: the device clock moves S seconds on while in the background\n"
-           "  --screenshot FILE write the last frame to FILE (when drawing is available)\n";
+           "  --screenshot FILE write the last frame to FILE (when drawing is available)\n"
+           "  --assets DIR      read the game's assets from DIR\n"
+           "Exits 3 when the game data did not load (the error is shown and nothing is saved).\n";
 }

@@ -12,6 +12,8 @@ struct HostOptions {
     int foregroundAfter = -1;
     // Headless: seconds the Java side's clock moves on while the app is in the background.
     int timeAway = 0;
+    // The folder the game's assets are read from; empty: the one beside the program.
+    std::string assetsPath;
     bool help = false;
 
     // Reads argv; on a bad argument answers false and sets `error`.

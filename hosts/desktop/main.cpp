@@ -10,10 +10,14 @@
 #include "DesktopWindow.h"
 #include "HostOptions.h"
 #include "SampleScene.h"
+#include <SDL.h>
+
 #include "app/AppDelegate.h"
+#include "app/Game.h"
 #include "engine/app/Application.h"
 #include "engine/app/Director.h"
 #include "engine/app/FrameLoop.h"
+#include "engine/io/FileUtils.h"
 #include "engine/java/JniHelper.h"
 #include "platform/CommonFunction.h"
 #include "platform/NotificationManager.h"
@@ -83,6 +87,14 @@ void goToBackground(engine::Application* app) {
     app->enterBackground();
 }
 
+// 3 when the game could not start for its data; a script or a test sees it failed.
+int exitStatus() {
+    const std::string error = Game::getInstance()->getLoadError();
+    if (error.empty()) return 0;
+    std::fprintf(stderr, "zandoria: the game did not start: %s\n", error.c_str());
+    return 3;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -100,6 +112,13 @@ int main(int argc, char** argv) {
     engine::Application* app = engine::Application::getInstance();
     applySystemLocale(app);
     app->setUrlOpener(engine::Application::launchBrowser);
+    if (!options.assetsPath.empty()) engine::FileUtils::getInstance().setDefaultResourceRootPath(options.assetsPath);
+    // A message box on the desktop: SDL's own when a display is there, else the terminal.
+    const bool headless = options.headless;
+    app->setMessageBoxPresenter([headless](const engine::Application::MessageBoxText& text) {
+        std::fprintf(stderr, "%s: %s\n", text.title.c_str(), text.message.c_str());
+        if (!headless) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, text.title.c_str(), text.message.c_str(), nullptr);
+    });
     const std::string jar = executableFolder() + "/game-java.jar";
     if (!engine::JniHelper::startJvm(jar)) {
         std::fprintf(stderr, "zandoria: the Java side did not start (%s); running without it\n", jar.c_str());
@@ -122,7 +141,7 @@ int main(int argc, char** argv) {
         // With a screenshot to take the window runs the given frames; else until it is closed.
         const int shown = screen.run(options.screenshotPath.empty() ? 0 : options.frames, options.screenshotPath);
         std::printf("window: closed after %d frames\n", shown);
-        return 0;
+        return exitStatus();
     }
     if (!options.headless) std::printf("window: no display; running headless\n");
     screen.openHeadless(screenConfig);
@@ -149,5 +168,5 @@ int main(int argc, char** argv) {
     std::printf("headless: ran %d frames of 1/60 s (%.3f s); scenes on stack %zu, timers %zu, actions %zu\n",
                 total.framesRun, total.simulatedSeconds, total.scenesOnStack, total.timers, total.runningActions);
     if (!options.screenshotPath.empty() && !screen.writeScreenshot(options.screenshotPath)) return 1;
-    return 0;
+    return exitStatus();
 }

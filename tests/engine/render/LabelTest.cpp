@@ -99,13 +99,14 @@ TEST_F(LabelTest, AlignmentPlacesTheInkInTheBox) {
 }
 
 TEST_F(LabelTest, BrokenTextCountsAsReplacementCharacters) {
-    // A stray or cut-off byte is one replacement character, a whole overlong or surrogate
-    // sequence one too; the good characters after them keep their own indexes.
+    // Each byte that is no part of a character (a stray one, a cut-off sequence, each byte of
+    // an overlong form or an encoded surrogate) is one replacement character; the good
+    // characters after them keep their own indexes.
     struct Case { const char* text; int length; } cases[] = {
         {"ab", 2},
         {"a\xff" "b", 3},
-        {"a\xc0\xaf" "b", 3},        // an overlong '/' is not a slash
-        {"\xed\xa0\x80" "x", 2},      // an encoded surrogate
+        {"a\xc0\xaf" "b", 4},        // an overlong '/' is not a slash
+        {"\xed\xa0\x80" "x", 4},      // an encoded surrogate
         {"x\xe6\xbc", 3},             // cut off at the end
     };
     for (const Case& c : cases) {

@@ -199,11 +199,19 @@ TEST_F(AppTest, CommonMessagesReachTheListenerRegisteredWhenTheyAreHandled) {
                                                  "GameCenter_Rank_board:12"}));
     EXPECT_FALSE(engine::KeyValueStore::getInstance().hasKey("KEY_SOCIAL_MEDIA_PROMOTION_SHOW_COUNT"));
 
+    // One hop to the main thread: a message the Java side sent is handled at the next drain.
+    JvmTestEnvironment::fireCommonCallback("GameShare", "1");
+    ASSERT_TRUE(JvmTestEnvironment::awaitJavaIdle(5000));
+    engine::MainThreadQueue::getInstance().drain();
+    EXPECT_EQ(l.calls.size(), 8u);
+    EXPECT_EQ(engine::MainThreadQueue::getInstance().pending(), 0u);
+
     // A listener that leaves before the step runs is not called.
-    Game::onCommonCallback("GameShare", "1");
+    JvmTestEnvironment::fireCommonCallback("GameShare", "1");
+    ASSERT_TRUE(JvmTestEnvironment::awaitJavaIdle(5000));
     game->setSocialShareListener(nullptr);
     engine::MainThreadQueue::getInstance().drain();
-    EXPECT_EQ(l.calls.size(), 7u);
+    EXPECT_EQ(l.calls.size(), 8u);
 }
 
 TEST_F(AppTest, SocialPromotionSchedule) {

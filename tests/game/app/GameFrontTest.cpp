@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "AppFixture.h"
+#include "support/MasterDataBuilder.h"
 #include "app/AppDelegate.h"
 #include "app/GameCenterListener.h"
 #include "app/StoreReviewListener.h"
@@ -174,6 +175,27 @@ TEST_F(AppTest, ReviewOpensTheStorePageOfThePackageAndTellsTheListener) {
               "https://store.example/store/apps/details?id=com.halvorngames.zandoria");
 }
 
+// Game data that did not load holds the start: the second stage does not run over the
+// half-built managers, the error is shown once in the platform's alert, nothing is saved.
+TEST_F(AppTest, ALoadErrorHoldsTheStartAndIsShownOnce) {
+    testsupport::MasterDataBuilder damaged;
+    damaged.truncate("PRODUCT_DATA", 10);
+    damaged.install(store_->assets());
+    Game* game = Game::getInstance();
+    game->initInstance();
+    EXPECT_NE(game->getLoadError().find("PRODUCT_DATA has 10 rows"), std::string::npos) << game->getLoadError();
+    EXPECT_TRUE(game->holdForLoadError());
+    game->initComponent();
+    EXPECT_TRUE(game->holdForLoadError());
+    EXPECT_FALSE(game->isUIReady);
+    EXPECT_FALSE(game->getUIManager()->isInitialized());
+    const auto& shown = engine::Application::getInstance()->getShownMessageBoxes();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].message.find("PRODUCT_DATA has 10 rows"), std::string::npos) << shown[0].message;
+    game->getGameManager()->saveData();
+    EXPECT_FALSE(engine::KeyValueStore::getInstance().hasKey("KEY_LAST_SAVE_TIME"));
+}
+
 TEST_F(AppTest, StartUpStagesRunOnceAndInOrder) {
     Game* game = Game::getInstance();
     game->update(0.5f);  // no managers yet: nothing to step
@@ -181,10 +203,12 @@ TEST_F(AppTest, StartUpStagesRunOnceAndInOrder) {
     EXPECT_FALSE(game->isUIReady) << "the second stage waits for the first";
     EXPECT_EQ(game->getGameManager(), nullptr);
 
+    testsupport::MasterDataBuilder().install(store_->assets());
     game->initInstance();
     GameManager* gameManager = game->getGameManager();
     UIManager* uiManager = game->getUIManager();
     ASSERT_NE(gameManager, nullptr);
+    ASSERT_EQ(game->getLoadError(), "");
     ASSERT_NE(uiManager, nullptr);
     EXPECT_FALSE(game->isUIReady);
     game->initInstance();

@@ -3,8 +3,11 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "engine/storage/KeyValueStore.h"
 #include "support/TestPaths.h"
 
 namespace {
@@ -48,4 +51,40 @@ TEST(HostProcessTest, ABadArgumentIsRefusedWithTheUsage) {
     EXPECT_EQ(runGame(data.path(), "--time-away soon", output), 2);
     EXPECT_NE(output.find("--time-away needs a whole number of seconds"), std::string::npos) << output;
     EXPECT_NE(output.find("usage: zandoria"), std::string::npos) << output;
+}
+
+// Shipped assets with a damaged master-data file: the game shows the error (on the terminal
+// when headless), stays on the splash, saves nothing and exits 3.
+TEST(HostProcessTest, DamagedGameDataStopsTheStartAndTheHostFails) {
+    namespace fs = std::filesystem;
+    testsupport::TempDir data;
+    testsupport::TempDir assets;
+    const fs::path shipped = fs::path(testsupport::binDir()) / "assets";
+    for (const auto& entry : fs::directory_iterator(shipped)) {
+        if (entry.path().filename() != "data") fs::create_symlink(fs::canonical(entry.path()), fs::path(assets.path()) / entry.path().filename());
+    }
+    fs::create_directories(fs::path(assets.path()) / "data");
+    std::ifstream in(shipped / "data" / "game_data.json", std::ios::binary);
+    std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t table = json.find("\"ITEM_DATA\"");
+    ASSERT_NE(table, std::string::npos);
+    const size_t row = json.find("[1,", table);
+    ASSERT_NE(row, std::string::npos);
+    json.replace(row, 3, "[9,");  // item row 1 claims id 9
+    std::ofstream(fs::path(assets.path()) / "data" / "game_data.json", std::ios::binary) << json;
+
+    std::string output;
+    const int status = runGame(data.path(), "--headless --frames 240 --background-after 200 --foreground-after 20 --assets '" +
+                                                assets.path() + "'",
+                               output);
+    EXPECT_EQ(status, 3) << output;
+    EXPECT_NE(output.find("The game data could not be read"), std::string::npos) << output;
+    EXPECT_NE(output.find("ITEM_DATA row 0 column 0: id 9, expected 1"), std::string::npos) << output;
+    EXPECT_NE(output.find("headless: ran 240 frames"), std::string::npos) << output;
+    // Nothing of the game was saved, not even through the background step (a good run writes
+    // the new-player flag at once).
+    engine::KeyValueStore store(data.path() + "/zandoria/" + engine::KeyValueStore::fileName());
+    for (const char* key : {"KEY_IS_NEW_USER_V1", "KEY_LAST_SAVE_TIME", "KEY_IS_UPDATED_PAID_DEBT_CHECKING", "KEY_COIN"}) {
+        EXPECT_FALSE(store.hasKey(key)) << key;
+    }
 }
