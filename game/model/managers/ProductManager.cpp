@@ -10,6 +10,7 @@
 #include "model/data/ProductData.h"
 #include "model/objects/Book.h"
 #include "model/objects/Product.h"
+#include "model/data/StoredRecordList.h"
 #include "model/objects/RecordText.h"
 #include "services/DataManager.h"
 
@@ -522,13 +523,10 @@ void ProductManager::saveSettings() {
 
 void ProductManager::loadData() {
     std::string text = DataManager::getInstance()->loadData(KEY_PRODUCT_DATA, std::string(), true);
-    for (const std::string& record : RecordText::split(text, ';')) {
-        int id = 0;
-        Product* product = RecordText::leadingInt(record, ',', id) ? getProduct(id) : nullptr;
-        if (product == nullptr || !product->parse(record)) {
-            engine::log(TAG, "%s: damaged record \"%s\" skipped", KEY_PRODUCT_DATA, record.c_str());
-        }
-    }
+    StoredRecordList::forEach(KEY_PRODUCT_DATA, text, PRODUCT_COUNT, [this](int id, const std::string& record) {
+        Product* product = getProduct(id);
+        return product != nullptr && product->parse(record);
+    });
     loadSettings();
 }
 

@@ -15,6 +15,7 @@
 #include "model/objects/Book.h"
 #include "model/objects/Item.h"
 #include "model/objects/Product.h"
+#include "model/data/StoredRecordList.h"
 #include "model/objects/RecordText.h"
 #include "model/objects/ShopBranch.h"
 #include "platform/CommonFunction.h"
@@ -554,14 +555,10 @@ void ShopBranchManager::loadData() {
         sellHistoryProduct_.clear();
     }
     std::string text = store->loadData(KEY_SHOP_BRANCH_DATA, std::string(), true);
-    for (const std::string& record : RecordText::split(text, ';')) {
-        int id = 0;
-        ShopBranch* branch = RecordText::leadingInt(record, ',', id) ? getShopBranch(id) : nullptr;
-        if (branch == nullptr || !branch->parse(record)) {
-            engine::log("ShopBranchManager", "%s: damaged record \"%s\" skipped", KEY_SHOP_BRANCH_DATA,
-                        record.c_str());
-        }
-    }
+    StoredRecordList::forEach(KEY_SHOP_BRANCH_DATA, text, BRANCH_COUNT, [this](int id, const std::string& record) {
+        ShopBranch* branch = getShopBranch(id);
+        return branch != nullptr && branch->parse(record);
+    });
     if (!isShop(selectedBranchIndex_) || !isOpen(selectedBranchIndex_)) {
         engine::log("ShopBranchManager", "%s: shop %d is not open, the main shop is selected",
                     KEY_SELECTED_BRANCH_INDEX, selectedBranchIndex_);

@@ -4,6 +4,7 @@
 #include "model/data/MasterDataFile.h"
 #include "model/data/MasterDataReader.h"
 #include "model/data/ShopDesignData.h"
+#include "model/data/StoredRecordList.h"
 #include "model/objects/RecordText.h"
 #include "model/objects/ShopDesign.h"
 #include "services/DataManager.h"
@@ -212,12 +213,8 @@ void ShopDesignManager::loadData() {
         }
         return;
     }
-    for (const std::string& record : records) {
-        int id = 0;
-        ShopDesign* design = RecordText::leadingInt(record, ',', id) ? getShopDesign(id) : nullptr;
-        if (design == nullptr || !design->parse(record)) {
-            engine::log("ShopDesignManager", "%s: damaged record \"%s\" skipped",
-                        KEY_SHOP_DESIGN_DATA, record.c_str());
-        }
-    }
+    StoredRecordList::forEach(KEY_SHOP_DESIGN_DATA, text, SHOP_DESIGN_COUNT, [this](int id, const std::string& record) {
+        ShopDesign* design = getShopDesign(id);
+        return design != nullptr && design->parse(record);
+    });
 }

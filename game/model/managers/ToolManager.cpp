@@ -4,6 +4,7 @@
 #include "model/data/MasterDataFile.h"
 #include "model/data/MasterDataReader.h"
 #include "model/data/ToolData.h"
+#include "model/data/StoredRecordList.h"
 #include "model/objects/RecordText.h"
 #include "model/objects/Tool.h"
 #include "services/DataManager.h"
@@ -146,12 +147,8 @@ void ToolManager::saveData() {
 
 void ToolManager::loadData() {
     std::string text = DataManager::getInstance()->loadData(KEY_TOOL_DATA, std::string(), true);
-    for (const std::string& record : RecordText::split(text, ';')) {
-        int id = 0;
-        Tool* tool = RecordText::leadingInt(record, ',', id) ? getTool(id) : nullptr;
-        if (tool == nullptr || !tool->parse(record)) {
-            engine::log("ToolManager", "%s: damaged record \"%s\" skipped", KEY_TOOL_DATA,
-                        record.c_str());
-        }
-    }
+    StoredRecordList::forEach(KEY_TOOL_DATA, text, TOOL_COUNT, [this](int id, const std::string& record) {
+        Tool* tool = getTool(id);
+        return tool != nullptr && tool->parse(record);
+    });
 }

@@ -16,6 +16,7 @@
 #include "model/managers/ProductManager.h"
 #include "model/managers/ShopBranchManager.h"
 #include "model/managers/ShopDesignManager.h"
+#include "model/data/StoredRecordList.h"
 #include "model/objects/RecordText.h"
 #include "model/objects/TownRequest.h"
 #include "platform/CommonFunction.h"
@@ -477,11 +478,8 @@ void TownVoiceManager::loadData() {
     }
 
     std::string text = store->loadData(KEY_REQUEST_DATA, std::string(), true);
-    for (const std::string& record : RecordText::split(text, ';')) {
-        int id = 0;
-        TownRequest* request = RecordText::leadingInt(record, ',', id) ? getTownRequest(id) : nullptr;
-        if (request == nullptr || !request->parse(record)) {
-            engine::log("TownVoiceManager", "%s: damaged record \"%s\" skipped", KEY_REQUEST_DATA, record.c_str());
-        }
-    }
+    StoredRecordList::forEach(KEY_REQUEST_DATA, text, TOWN_REQUEST_COUNT, [this](int id, const std::string& record) {
+        TownRequest* request = getTownRequest(id);
+        return request != nullptr && request->parse(record);
+    });
 }
