@@ -31,7 +31,7 @@
 #include "ui/core/UITutorialDialogNode.h"
 #include "ui/pages/kitchen/UIRecipePage.h"
 #include "ui/pages/office/UIDebtRepayCertPage.h"
-#include "ui/pages/rewards/UIStampCardPage.h"
+#include "ui/pages/town/UIStampCardPage.h"
 
 namespace {
 const char* const kPixel = "Game/bg/bg_black_150.png";

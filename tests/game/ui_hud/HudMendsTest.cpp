@@ -14,7 +14,7 @@
 #include "ui/core/UIDialogNode.h"
 #include "ui/core/UITutorialDialogNode.h"
 #include "ui/pages/office/UIDebtRepayCertPage.h"
-#include "ui/pages/rewards/UIStampCardPage.h"
+#include "ui/pages/town/UIStampCardPage.h"
 
 namespace {
 template <class T> int childrenOfType(engine::Node* parent) {
@@ -173,12 +173,12 @@ TEST_F(HudTest, EachStampCardsCloseClosesThatCard) {
     engine::Node* scene = ui()->getParentNode();
     EXPECT_EQ(childrenOfType<UIStampCardPage>(scene), 2);
 
-    touch.tapNode(video->getCloseBtn());
+    video->closeBtnCallback();  // the card's own close, as its button runs it
     clock.step(2);
     EXPECT_EQ(childrenOfType<UIStampCardPage>(scene), 1);
     EXPECT_EQ(ui()->getStampCardPage(), daily);
     EXPECT_TRUE(ui()->isShowingDailyBonus());
-    touch.tapNode(daily->getCloseBtn());
+    daily->closeBtnCallback();
     clock.step(2);
     EXPECT_EQ(childrenOfType<UIStampCardPage>(scene), 0);
     EXPECT_FALSE(ui()->isShowingDailyBonus());

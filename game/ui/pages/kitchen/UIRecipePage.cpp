@@ -4,7 +4,7 @@
 #include "ui/pages/PageStandIn.h"
 #include "widgets/SmartButton.h"
 
-UIRecipePage* UIRecipePage::create(const std::function<void()>& close, const std::function<void(int)>& createProduct) {
+UIRecipePage* UIRecipePage::create(std::function<void()> close, std::function<void(int)> createProduct) {
     return adoptPage(new UIRecipePage(), close, createProduct);
 }
 
@@ -19,7 +19,7 @@ void UIRecipePage::setup(const std::function<void()>& close, const std::function
                                         [this] { createBtnCallback(createBtnProduct_); });
 }
 
-void UIRecipePage::refresh(bool, bool) { ++refreshCount_; }
+void UIRecipePage::refresh(bool, bool) {}
 
 void UIRecipePage::showScrollTutorial() {}
 

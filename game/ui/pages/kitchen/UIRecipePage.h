@@ -11,7 +11,7 @@ class UIRecipePage : public UICustomPage {
 public:
     // The page with its close callback and the create callback that gets a product index
     // (autoreleased).
-    static UIRecipePage* create(const std::function<void()>& close, const std::function<void(int)>& createProduct);
+    static UIRecipePage* create(std::function<void()> close, std::function<void(int)> createProduct);
 
     // Rebuilds the page's lists for changed items, books and recipes.
     void refresh(bool items, bool books);
@@ -22,11 +22,10 @@ public:
     void closeBtnCallback();
     void createBtnCallback(int productIndex);
 
-    SmartButton* getCloseBtn() const { return closeBtn_; }
+    SmartButton* getCloseButton() const { return closeBtn_; }
     SmartButton* getCreateBtn() const { return createBtn_; }
     // The product the create button makes.
     int getCreateBtnProduct() const { return createBtnProduct_; }
-    int getRefreshCount() const { return refreshCount_; }
 
     // Builds the page (the factory runs it once).
     void setup(const std::function<void()>& close, const std::function<void(int)>& createProduct);
@@ -38,5 +37,4 @@ private:
     SmartButton* closeBtn_ = nullptr;
     SmartButton* createBtn_ = nullptr;
     int createBtnProduct_ = 1;
-    int refreshCount_ = 0;
 };

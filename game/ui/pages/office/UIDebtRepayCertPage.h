@@ -12,7 +12,7 @@ public:
     // The certificate with its close callback (autoreleased).
     static UIDebtRepayCertPage* create(const std::function<void()>& close);
     void closeBtnCallback();
-    SmartButton* getCloseBtn() const { return closeBtn_; }
+    SmartButton* getOkButton() const { return closeBtn_; }
 
     // Builds the page (the factory runs it once).
     void setup(const std::function<void()>& close);

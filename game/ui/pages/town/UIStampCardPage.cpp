@@ -1,10 +1,10 @@
-#include "ui/pages/rewards/UIStampCardPage.h"
+#include "ui/pages/town/UIStampCardPage.h"
 
 #include "ui/core/UIParts.h"
 #include "ui/pages/PageStandIn.h"
 
 UIStampCardPage* UIStampCardPage::create(const std::function<void()>& close, bool dailyLogin,
-                                         const std::vector<int>& stamps, int newStamps) {
+                                         std::vector<int> stamps, int newStamps) {
     return adoptPage(new UIStampCardPage(), close, dailyLogin, stamps, newStamps);
 }
 

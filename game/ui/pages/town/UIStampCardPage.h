@@ -12,13 +12,13 @@ class UIStampCardPage : public UICustomPage {
 public:
     // The card with its close callback, daily-log-in mode, the stamp pictures and the count of
     // new stamps (autoreleased).
-    static UIStampCardPage* create(const std::function<void()>& close, bool dailyLogin, const std::vector<int>& stamps,
+    static UIStampCardPage* create(const std::function<void()>& close, bool dailyLogin, std::vector<int> stamps,
                                    int newStamps);
     // Stamps the new stamps one by one.
     void showNewStampAnimation(bool dailyLogin);
     void closeBtnCallback();
 
-    SmartButton* getCloseBtn() const { return closeBtn_; }
+    SmartButton* getCloseButton() const { return closeBtn_; }
     bool isDailyLogin() const { return dailyLogin_; }
     const std::vector<int>& getStamps() const { return stamps_; }
     int getNewStampCount() const { return newStamps_; }
