@@ -37,6 +37,7 @@ bool CommercialScene::init() {
     // A screen-wide, invisible tap area; hidden until the interstitial has had its chance.
     closeButton_ = engine::ui::Button::create("Game/bg/bg_black.png", "Game/bg/bg_black.png");
     closeButton_->setScale(Game::SCREEN_SIZE.width, Game::SCREEN_SIZE.height);
+    closeButton_->setCascadeOpacityEnabled(true);
     closeButton_->setOpacity(0);
     closeButton_->setTouchEnabled(true);
     closeButton_->setPosition(Game::SCREEN_CENTER);

@@ -46,6 +46,8 @@ bool isKnownTab(int tab) { return tab >= 0 && tab < GameConstant::TOP_MENU_TYPE_
 engine::ui::Button* pixelButton(const engine::Size& size) {
     engine::ui::Button* button = engine::ui::Button::create(kPixel, kPixel);
     button->setScale(size.width, size.height);
+    // The button draws its image as a child, so the opacity must reach it.
+    button->setCascadeOpacityEnabled(true);
     button->setOpacity(0);
     button->setTouchEnabled(true);
     return button;

@@ -150,6 +150,7 @@ bool UITopFooterNode::setup(const TabCallback& callback) {
     footerBlocker_->setScale(1.f, blockerHeight / std::max(1.f, size.height));
     footerBlocker_->setPosition(engine::Vec2(size.width / 2, blockerHeight / 2));
     footerBlocker_->setTouchEnabled(true);
+    footerBlocker_->setCascadeOpacityEnabled(true);
     footerBlocker_->setOpacity(0);
     footerBlocker_->setVisible(false);
     addChild(footerBlocker_, 3000);

@@ -72,6 +72,7 @@ bool UITopHeaderNode::setup(const std::function<void()>& recipe, const std::func
 
     touchArea_ = engine::ui::Button::create("Game/bg/bg_black.png", "Game/bg/bg_black.png");
     touchArea_->setScale(size.width, size.height);
+    touchArea_->setCascadeOpacityEnabled(true);
     touchArea_->setOpacity(0);
     touchArea_->setPosition(centre());
     touchArea_->setTouchEnabled(true);

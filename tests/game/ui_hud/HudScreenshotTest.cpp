@@ -1,0 +1,28 @@
+#include <cstdlib>
+
+#include "HudFixture.h"
+#include "engine/render/sdl/SdlRenderer.h"
+
+// Draws the shop floor with the HUD, a notice and the tutorial box through the software
+// renderer into the PNG named by HUD_SCREENSHOT, for looking at; nothing is compared.
+TEST_F(HudTest, ScreenshotForLooking) {
+    const char* path = std::getenv("HUD_SCREENSHOT");
+    if (!path) GTEST_SKIP() << "set HUD_SCREENSHOT to a PNG path";
+    engine::Director* director = engine::Director::getInstance();
+    auto renderer = engine::SdlRenderer::createSoftware(640, 1136);
+    ASSERT_TRUE(renderer);
+    director->setRenderer(renderer.get());
+    start();
+    ui()->setFooterNewIconVisible(GameConstant::TOP_MENU_TYPE_FARM, true);
+    ui()->setFooterRewardCoinIconVisible(GameConstant::TOP_MENU_TYPE_TOWN, true);
+    ui()->setBranchName("Harbour");
+    ui()->showFooterPremiumTicket(12);
+    ui()->showNoticeMsg(GameConstant::NOTICE_TYPE_NEW_RECIPE);
+    ui()->showTutorialMsg(1, 2, false, false, true, nullptr);
+    ui()->showTutorialPointerImg(ui()->getHeaderRecipeBtnPosition());
+    ui()->addCoin(1234567, 1236567);
+    clock.advance(0.6f);
+    director->drawScene();
+    EXPECT_TRUE(renderer->savePng(path));
+    director->setRenderer(nullptr);
+}
