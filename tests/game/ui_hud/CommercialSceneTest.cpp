@@ -1,4 +1,5 @@
 #include "HudFixture.h"
+#include "engine/base/RefPtr.h"
 #include "ads/AdsManager.h"
 #include "scenes/CommercialScene.h"
 #include "scenes/MainScene.h"
@@ -16,10 +17,10 @@ TEST_F(HudTest, TheAdBreakTakesNoTapBeforeItsCloseAreaAndGoesOnce) {
     director()->runWithScene(MainScene::scene());
     clock.step(1);
     gm()->isShowingCommercial = true;
-    CommercialScene* adBreak = CommercialScene::create();
-    director()->pushScene(adBreak, 0.3f);
+    engine::RefPtr<CommercialScene> adBreak = CommercialScene::create();
+    director()->pushScene(adBreak.get(), 0.3f);
     clock.step(1);
-    ASSERT_EQ(director()->getRunningScene(), adBreak);
+    ASSERT_EQ(director()->getRunningScene(), adBreak.get());
 
     clock.advance(4.7f);
     touch.tap(Game::SCREEN_CENTER);

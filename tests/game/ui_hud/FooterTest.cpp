@@ -1,6 +1,7 @@
 #include <string>
 
 #include "HudFixture.h"
+#include "engine/base/RefPtr.h"
 #include "scenes/FarmScene.h"
 #include "scenes/MainScene.h"
 #include "services/DataManager.h"
@@ -34,16 +35,16 @@ TEST_F(HudTest, TheLeaveQuestionOpensOnceAndAnswersYesOrNo) {
     start();
     ui()->setFooterAskTxt("Leave the shop?");
     touch.tap(tabPoint(GameConstant::TOP_MENU_TYPE_FARM));
-    UIDialogNode* first = footer()->getAskDialog();
-    ASSERT_NE(first, nullptr);
+    engine::RefPtr<UIDialogNode> first = footer()->getAskDialog();
+    ASSERT_TRUE(first);
     EXPECT_EQ(first->getParent(), ui()->getParentNode());
     EXPECT_EQ(first->getLocalZOrder(), 3025);
     clock.advance(0.4f);
     touch.tap(tabPoint(GameConstant::TOP_MENU_TYPE_TOWN));
-    EXPECT_EQ(footer()->getAskDialog(), first) << "one question at a time";
+    EXPECT_EQ(footer()->getAskDialog(), first.get()) << "one question at a time";
 
     // No: the question shrinks away, the scene stays and the next choice asks again.
-    touch.tap(worldOfDialogButton(first, first->getCancelBtnPosition()));
+    touch.tap(worldOfDialogButton(first.get(), first->getCancelBtnPosition()));
     EXPECT_EQ(footer()->getAskDialog(), nullptr);
     clock.advance(0.5f);
     EXPECT_EQ(first->getParent(), nullptr);
@@ -52,10 +53,10 @@ TEST_F(HudTest, TheLeaveQuestionOpensOnceAndAnswersYesOrNo) {
 
     // Yes: the tab chosen is pressed and entered, and the question is not asked any more.
     touch.tap(tabPoint(GameConstant::TOP_MENU_TYPE_FARM));
-    UIDialogNode* second = footer()->getAskDialog();
-    ASSERT_NE(second, nullptr);
+    engine::RefPtr<UIDialogNode> second = footer()->getAskDialog();
+    ASSERT_TRUE(second);
     clock.advance(0.4f);
-    touch.tap(worldOfDialogButton(second, second->getConfirmBtnPosition()));
+    touch.tap(worldOfDialogButton(second.get(), second->getConfirmBtnPosition()));
     clock.step(1);
     EXPECT_TRUE(dynamic_cast<FarmScene*>(runningLayer()));
     EXPECT_EQ(footer()->getAskText(), "");
