@@ -199,6 +199,10 @@ TEST_F(PageTest, SetUpLeavesThePageDrawnDimmedAndContentCentredOnTheScreen) {
     EXPECT_EQ(page->engine::Node::getPosition(), engine::Vec2());
     EXPECT_FLOAT_EQ(page->engine::Node::getScale(), 1.f);
     EXPECT_FLOAT_EQ(page->getScale(), 0.5f);
+    engine::Node* asNode = page;
+    asNode->setScale(0.8f);
+    EXPECT_FLOAT_EQ(page->getScale(), 0.8f) << "the override is reached through the node type";
+    EXPECT_FLOAT_EQ(asNode->getScale(), 1.f);
 }
 
 }  // namespace
