@@ -7,6 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "ui/core/UIDialogNode.h"
+#include "ui/core/UINoticeDialogNode.h"
 #include "ui/core/UIReviewDialogNode.h"
 #include "ui/core/UITutorialDialogNode.h"
 #include "ui/widgets/BirdImage.h"
@@ -63,6 +64,23 @@ TEST_F(LookTest, DISABLED_DialogsAndWidgets) {
     box->showMsg(true, 0.3f);
     clock.advance(2.5f);
     save("review_and_box");
+}
+
+TEST_F(LookTest, DISABLED_NoticeBoardAndReviewSteps) {
+    behind->setVisible(false);
+    auto* board = UINoticeDialogNode::create(nullptr);
+    board->setPosition(Game::SCREEN_CENTER);
+    board->addContentNode(engine::Sprite::createWithSpriteFrameName("icon_event.png"), 10);
+    scene->addChild(board, 3030);
+    clock.step();
+    save("notice");
+    board->removeFromParent();
+    auto* review = UIReviewDialogNode::create(nullptr, nullptr, nullptr);
+    review->setPosition(Game::SCREEN_CENTER);
+    scene->addChild(review, 3025);
+    review->askBtnCallback(false);
+    clock.step();
+    save("review_no");
 }
 
 }  // namespace
