@@ -5,7 +5,6 @@
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
 #include "engine/scene/Layer.h"
-#include "ui/core/UIParts.h"
 
 namespace engine {
 class Action;
@@ -113,6 +112,13 @@ protected:
 // The tail of every page factory: initialises the layer of `page` (allocated by the page's own
 // create()), runs its setup with `args` and hands it out autoreleased; a page whose layer
 // cannot be initialised is deleted and null comes back.
+// Pages whose setup is not public name this function as a friend, so it holds the steps itself.
 template <class Page, class... Args> Page* adoptPage(Page* page, Args&&... args) {
-    return UIParts::adoptNode(page, std::forward<Args>(args)...);
+    if (!page->init()) {
+        delete page;
+        return nullptr;
+    }
+    page->autorelease();
+    page->setup(std::forward<Args>(args)...);
+    return page;
 }
