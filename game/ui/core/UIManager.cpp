@@ -375,6 +375,9 @@ void UIManager::footerMenuBtnCallback(GameConstant::TopMenuType tab) {
 
 void UIManager::jumpToScene(GameConstant::TopMenuType tab) {
     if (!isKnownTab(tab)) return;
+    // The HUD is out of every scene until the next one enters, so only calls like this one can
+    // come meanwhile; they would raise a tab other than the one being entered.
+    if (navigationPending_) return;
     lastJumpedScene_ = tab;
     if (footer_) footer_->menuBtnCallback(tab);
 }

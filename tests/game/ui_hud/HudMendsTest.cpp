@@ -247,6 +247,8 @@ TEST_F(HudTest, ASecondNavigationBeforeTheFirstSceneEnteredIsIgnored) {
     clock.step(1);
     EXPECT_TRUE(dynamic_cast<CookScene*>(runningLayer()));
     EXPECT_EQ(ui()->getFooterTapCount(), 1);
+    EXPECT_FALSE(footer()->getMenuBtn(GameConstant::TOP_MENU_TYPE_KITCHEN)->isEnabled()) << "the tab entered is raised";
+    EXPECT_TRUE(footer()->getMenuBtn(GameConstant::TOP_MENU_TYPE_FARM)->isEnabled());
     ui()->jumpToScene(GameConstant::TOP_MENU_TYPE_FARM);
     clock.step(1);
     EXPECT_TRUE(dynamic_cast<FarmScene*>(runningLayer()));
