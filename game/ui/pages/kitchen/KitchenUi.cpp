@@ -5,6 +5,7 @@
 #include "app/Game.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/ScrollView.h"
 #include "services/AudioManager.h"
 #include "services/LocaleManager.h"
 #include "widgets/SmartButton.h"
@@ -69,6 +70,14 @@ engine::Label* addLabel(engine::Node* parent, const std::string& text, const std
     label->setAnchorPoint(anchor);
     place(parent, label, pos, z);
     return label;
+}
+
+void styleScrollBar(engine::ui::ScrollView* view) {
+    view->setBounceEnabled(true);
+    view->setScrollBarWidth(12);
+    view->setScrollBarPositionFromCorner(engine::Vec2(10, 12));
+    view->setScrollBarColor(engine::Color3B(232, 160, 35));
+    view->setScrollBarOpacity(255);
 }
 
 engine::Vec2 worldPosition(const engine::Node* node) {

@@ -8,6 +8,9 @@
 #include "engine/ui/Button.h"
 
 namespace engine {
+namespace ui {
+class ScrollView;
+}
 class Label;
 class Node;
 class Sprite;
@@ -36,6 +39,9 @@ engine::ui::Button* addTouchArea(engine::Node* parent, const std::string& file, 
 // A TrueType label anchored at `anchor`.
 engine::Label* addLabel(engine::Node* parent, const std::string& text, const std::string& font, float size,
                         const engine::Color4B& color, const engine::Vec2& pos, const engine::Vec2& anchor, int z);
+
+// The scroll bar every list of these pages shows: 12 wide, (10, 12) from the corner, orange.
+void styleScrollBar(engine::ui::ScrollView* view);
 
 // The node's position in world space, through its parent; the zero point without a parent.
 engine::Vec2 worldPosition(const engine::Node* node);

@@ -21,11 +21,7 @@ engine::ui::ScrollView* createColumn(engine::Node* base, const Vec2& frame) {
     view->setInnerContainerSize(engine::Size(kView.width, 0));
     view->setPosition(frame - Vec2(kView.width / 2, kView.height / 2) + Vec2(0, 40));
     view->setDirection(engine::ui::ScrollView::Direction::VERTICAL);
-    view->setBounceEnabled(true);
-    view->setScrollBarWidth(12);
-    view->setScrollBarPositionFromCorner(Vec2(10, 12));
-    view->setScrollBarColor(engine::Color3B(232, 160, 35));
-    view->setScrollBarOpacity(255);
+    kitchenui::styleScrollBar(view);
     view->setTouchEnabled(false);
     base->addChild(view, 3000);
     auto* content = engine::ui::Layout::create();
@@ -41,7 +37,8 @@ void setColumnHeight(engine::ui::ScrollView* view, engine::Node* content, float 
     view->setTouchEnabled(inner > kView.height);
 }
 
-engine::Sprite* addSelectAllRow(engine::Node* parent, const Vec2& boxPosition, std::function<void()> tap) {
+engine::Sprite* addSelectAllRow(engine::Node* parent, const Vec2& boxPosition, std::function<void()> tap,
+                                engine::ui::Button** areaOut) {
     engine::Sprite* box = kitchenui::addSprite(parent, "box.png", boxPosition, 2000);
     engine::Sprite* check = kitchenui::addSprite(parent, "check.png", boxPosition + Vec2(5, 5), 2005);
     const float side = 1.5f * box->getContentSize().width;
@@ -49,6 +46,7 @@ engine::Sprite* addSelectAllRow(engine::Node* parent, const Vec2& boxPosition, s
                                                        std::move(tap));
     kitchenui::addLabel(parent, kitchenui::text("GAME_TXT_SELECT_ALL"), Game::getTxtFontName(), 22,
                         engine::Color4B(78, 31, 0, 255), area->getPosition() + Vec2(30, 0), Vec2(0, 0.5f), 2000);
+    if (areaOut) *areaOut = area;
     return check;
 }
 

@@ -7,8 +7,9 @@ namespace engine {
 class Node;
 class Sprite;
 namespace ui {
+class Button;
 class ScrollView;
-}
+}  // namespace ui
 }  // namespace engine
 
 // The scrolling column the two product sort pages share.
@@ -20,7 +21,8 @@ engine::ui::ScrollView* createColumn(engine::Node* base, const engine::Vec2& fra
 // Resizes the column's content to `height`; scrolling is on only when it passes the view.
 void setColumnHeight(engine::ui::ScrollView* view, engine::Node* content, float height);
 // A select-all row: the box at `boxPosition`, its check, a transparent tap area over the box
-// and the select-all text beside it. Returns the check.
-engine::Sprite* addSelectAllRow(engine::Node* parent, const engine::Vec2& boxPosition, std::function<void()> tap);
+// and the select-all text beside it. Returns the check; `area`, when given, gets the tap area.
+engine::Sprite* addSelectAllRow(engine::Node* parent, const engine::Vec2& boxPosition, std::function<void()> tap,
+                                engine::ui::Button** area = nullptr);
 
 }  // namespace sortcolumn

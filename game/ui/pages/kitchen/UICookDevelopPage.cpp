@@ -36,14 +36,7 @@ void blockBriefly(engine::Node* blocker) {
 }  // namespace
 
 UICookDevelopPage* UICookDevelopPage::create(DevelopCallback develop, ProduceCallback produce) {
-    auto* page = new UICookDevelopPage();
-    if (!page->init()) {
-        delete page;
-        return nullptr;
-    }
-    page->setup(std::move(develop), std::move(produce));
-    page->autorelease();
-    return page;
+    return adoptPage(new UICookDevelopPage(), std::move(develop), std::move(produce));
 }
 
 UICookDevelopPage::~UICookDevelopPage() {
@@ -60,7 +53,7 @@ UICookDevelopPage::~UICookDevelopPage() {
 
 void UICookDevelopPage::setup(DevelopCallback develop, ProduceCallback produce) {
     setupBaseNode();
-    dimBackground_->setOpacity(0);
+    dimBackground->setOpacity(0);
     gameManager_ = Game::getInstance()->getGameManager();
     if (gameManager_) {
         bookManager_ = gameManager_->bookManager;

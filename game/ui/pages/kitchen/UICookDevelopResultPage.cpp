@@ -90,7 +90,7 @@ bool UICookDevelopResultPage::setup(int productId, Callback close, Callback shar
         return false;
     }
     setupBaseNode();
-    dimBackground_->setOpacity(0);
+    dimBackground->setOpacity(0);
     closeCallback_ = std::move(close);
     shareCallback_ = std::move(share);
     productId_ = productId;

@@ -17,6 +17,7 @@
 #include "model/objects/Item.h"
 #include "ui/core/UIManager.h"
 #include "ui/pages/kitchen/KitchenUi.h"
+#include "ui/pages/kitchen/SortColumn.h"
 #include "widgets/SmartButton.h"
 
 using engine::Vec2;
@@ -158,8 +159,8 @@ void UIItemPage::setupSelectItemPage(ItemCallback item) {
     setupBaseNode();
     takeManagers(ITEM_PAGE_TYPE_SELECT);
     // The picker lies inside the cook page: it neither dims the kitchen nor closes on a tap.
-    dimBackground_->setOpacity(0);
-    dimBackground_->setTouchEnabled(false);
+    dimBackground->setOpacity(0);
+    dimBackground->setTouchEnabled(false);
     closeCallback_ = nullptr;
     itemCallback_ = std::move(item);
     engine::Node* base = getBaseNode();
@@ -198,10 +199,10 @@ void UIItemPage::setupSortProductPage(CloseCallback close) {
     setupBaseNode();
     // Shown inside its owner's base node, not on a scene: no second scaling, and the dim
     // background and blocker centred on the owner's origin.
-    getBaseNode()->setScale(1.f);
-    dimBackground_->setOpacity(100);
-    dimBackground_->setPosition(Vec2());
-    touchBlocker_->setPosition(Vec2());
+    setScale(1.f);
+    dimBackground->setOpacity(100);
+    dimBackground->setPosition(Vec2());
+    touchBlocker->setPosition(Vec2());
     takeManagers(ITEM_PAGE_TYPE_PRODUCT_SORT);
     closeCallback_ = std::move(close);
     itemCallback_ = nullptr;
@@ -234,13 +235,7 @@ void UIItemPage::setupSortProductPage(CloseCallback close) {
     sortBtn_[2]->setVisible(stored != 1);
     sortBtn_[3]->setVisible(!sortBtn_[2]->isVisible());
 
-    engine::Sprite* box = addSprite(base, "box.png", Vec2(155, 290), 2000);
-    selectAllCheck_ = addSprite(base, "check.png", box->getPosition() + Vec2(5, 5), 2005);
-    const float side = 1.5f * box->getContentSize().width;
-    addTouchArea(base, "Game/bg/bg_black.png", box->getPosition(), side, side, 2000,
-                 [this] { selectAllItemBtnCallback(); });
-    addLabel(base, text("GAME_TXT_SELECT_ALL"), Game::getTxtFontName(), 22, engine::Color4B(78, 31, 0, 255),
-             box->getPosition() + Vec2(30, 0), Vec2(0, 0.5f), 2000);
+    selectAllCheck_ = sortcolumn::addSelectAllRow(base, Vec2(155, 290), [this] { selectAllItemBtnCallback(); });
     createTabs(360, false);
     for (int type : {4, 3, 2, 1, 0, 0}) itemMenuBtnCallback(type);
     setupDone_ = true;
@@ -336,11 +331,7 @@ void UIItemPage::createScrollView(int type) {
     view->setContentSize(size);
     view->setPosition(framePos_ - Vec2(size.width / 2, size.height / 2) + lift);
     view->setDirection(engine::ui::ScrollView::Direction::VERTICAL);
-    view->setBounceEnabled(true);
-    view->setScrollBarWidth(12);
-    view->setScrollBarPositionFromCorner(Vec2(10, 12));
-    view->setScrollBarColor(engine::Color3B(232, 160, 35));
-    view->setScrollBarOpacity(255);
+    kitchenui::styleScrollBar(view);
     view->setInnerContainerSize(engine::Size(size.width, innerHeight));
     const bool scrolls = size.height < innerHeight;
     view->setTouchEnabled(scrolls);

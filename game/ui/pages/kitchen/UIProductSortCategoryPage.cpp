@@ -23,14 +23,7 @@ const float kViewHeight = 660.f;
 }  // namespace
 
 UIProductSortCategoryPage* UIProductSortCategoryPage::create(ConfirmCallback confirmed) {
-    auto* page = new UIProductSortCategoryPage();
-    if (!page->init()) {
-        delete page;
-        return nullptr;
-    }
-    page->setup(std::move(confirmed));
-    page->autorelease();
-    return page;
+    return adoptPage(new UIProductSortCategoryPage(), std::move(confirmed));
 }
 
 UIProductSortCategoryPage::~UIProductSortCategoryPage() { confirmCallback_ = nullptr; }

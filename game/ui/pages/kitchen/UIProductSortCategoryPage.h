@@ -56,6 +56,7 @@ public:
     engine::ui::Button* getConfirmBtn() const { return confirmBtn_; }
 
 private:
+    template <class Page, class... Args> friend Page* adoptPage(Page* page, Args&&... args);
     UIProductSortCategoryPage() = default;
     void setup(ConfirmCallback confirmed);
     void loadDirectionTextures(int type);

@@ -22,14 +22,7 @@ const float kSlide = 0.3f;
 }  // namespace
 
 UIProductSortItemPage* UIProductSortItemPage::create(ConfirmCallback confirmed) {
-    auto* page = new UIProductSortItemPage();
-    if (!page->init()) {
-        delete page;
-        return nullptr;
-    }
-    page->setup(std::move(confirmed));
-    page->autorelease();
-    return page;
+    return adoptPage(new UIProductSortItemPage(), std::move(confirmed));
 }
 
 UIProductSortItemPage::~UIProductSortItemPage() { confirmCallback_ = nullptr; }

@@ -47,6 +47,7 @@ public:
     engine::ui::Button* getConfirmBtn() const { return confirmBtn_; }
 
 private:
+    template <class Page, class... Args> friend Page* adoptPage(Page* page, Args&&... args);
     UIProductSortItemPage() = default;
     void setup(ConfirmCallback confirmed);
     void replaceItemPage();

@@ -12,6 +12,7 @@
 #include "model/managers/GameManager.h"
 #include "model/objects/Book.h"
 #include "ui/pages/kitchen/KitchenUi.h"
+#include "ui/pages/kitchen/SortColumn.h"
 #include "widgets/SmartButton.h"
 
 using engine::Vec2;
@@ -23,14 +24,7 @@ const engine::Size kRowSize(590, 305);
 }  // namespace
 
 UIRecipeSelectPage* UIRecipeSelectPage::create(GameConstant::BookSelectType type, CloseCallback close) {
-    auto* page = new UIRecipeSelectPage();
-    if (!page->init()) {
-        delete page;
-        return nullptr;
-    }
-    page->setup(type, std::move(close));
-    page->autorelease();
-    return page;
+    return adoptPage(new UIRecipeSelectPage(), type, std::move(close));
 }
 
 UIRecipeSelectPage::~UIRecipeSelectPage() {
@@ -61,14 +55,9 @@ void UIRecipeSelectPage::setup(GameConstant::BookSelectType type, CloseCallback 
     newOrderBtn_ = addButton(base, "btn_new_order_off.png", "btn_new_order_on.png", "btn_new_order_on.png",
                              oldOrderBtn_->getPosition() + Vec2(160, 0), 2000, [this] { sortAscendingBtnCallback(false); });
     newOrderBtn_->setEnabled(ascending);
-    engine::Sprite* box = addSprite(base, "box.png", newOrderBtn_->getPosition() + Vec2(150, 0), 2000);
-    check_ = addSprite(base, "check.png", box->getPosition() + Vec2(5, 5), 2005);
+    check_ = sortcolumn::addSelectAllRow(base, newOrderBtn_->getPosition() + Vec2(150, 0), [this] { selectAllCallback(); },
+                                         &selectAllBtn_);
     check_->setVisible(allSelected());
-    const float side = 1.5f * box->getContentSize().width;
-    selectAllBtn_ = addTouchArea(base, "Game/bg/bg_black.png", box->getPosition(), side, side, 2000,
-                                 [this] { selectAllCallback(); });
-    addLabel(base, text("GAME_TXT_SELECT_ALL"), Game::getTxtFontName(), 22, engine::Color4B(78, 31, 0, 255),
-             selectAllBtn_->getPosition() + Vec2(30, 0), Vec2(0, 0.5f), 2000);
     confirmBtn_ = addSmartButton(base, "btn_ok.png", "btn_ok.png", "", frame + Vec2(0, -345), 2000,
                                  [this] { confirmBtnCallback(); });
 
