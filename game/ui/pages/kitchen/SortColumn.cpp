@@ -17,6 +17,7 @@ const engine::Size kView(575, 660);
 
 engine::ui::ScrollView* createColumn(engine::Node* base, const Vec2& frame) {
     auto* view = engine::ui::ScrollView::create();
+    view->setAnchorPoint(Vec2());
     view->setContentSize(kView);
     view->setInnerContainerSize(engine::Size(kView.width, 0));
     view->setPosition(frame - Vec2(kView.width / 2, kView.height / 2) + Vec2(0, 40));

@@ -140,14 +140,17 @@ void UICookDevelopPage::buildProduceTab() {
     setNoProductImage();
 
     listHolder_ = engine::ui::ScrollView::create();
+    listHolder_->setAnchorPoint(Vec2());
     listHolder_->setContentSize(kListSize);
     listHolder_->setInnerContainerSize(kListSize);
+    listHolder_->setInnerContainerPosition(Vec2());
     listHolder_->setPosition(Vec2(kPaper.x - 295, kPaper.y - 285 - 25));
     listHolder_->setBounceEnabled(false);
     listHolder_->setTouchEnabled(false);
     listHolder_->setScrollBarEnabled(false);
     producePanel_->addChild(listHolder_, 3000);
     table_ = engine::ui::TableView::create(this, kListSize);
+    table_->setAnchorPoint(Vec2());
     table_->setDelegate(this);
     table_->setDirection(engine::ui::ScrollView::Direction::VERTICAL);
     table_->setVerticalFillOrder(engine::ui::TableView::VerticalFillOrder::TOP_DOWN);

@@ -328,6 +328,7 @@ void UIItemPage::createScrollView(int type) {
     const float innerHeight = kCell * rows;
 
     auto* view = engine::ui::ScrollView::create();
+    view->setAnchorPoint(Vec2());
     view->setContentSize(size);
     view->setPosition(framePos_ - Vec2(size.width / 2, size.height / 2) + lift);
     view->setDirection(engine::ui::ScrollView::Direction::VERTICAL);
@@ -343,7 +344,7 @@ void UIItemPage::createScrollView(int type) {
         buildCell(view, Vec2(left + kCell * (column + 0.5f), top - kCell * (row + 0.5f)),
                   items[n]->getItemData()->getIndex());
     }
-    if (scrolls) view->jumpToTop();
+    view->jumpToTop();
     listNode_->addChild(view, 3000);
     scrollViews_[type] = view;
 }

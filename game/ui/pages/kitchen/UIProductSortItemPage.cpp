@@ -69,6 +69,7 @@ void UIProductSortItemPage::setup(ConfirmCallback confirmed) {
     partialIcon_ = addSprite(content, "select_icon.png", itemListBtn_->getPosition() + Vec2(-80, 45), 2000);
     fullIcon_ = addSprite(content, "allselect_icon.png", partialIcon_->getPosition(), 2000);
     sortcolumn::setColumnHeight(scrollView_, content, 500);
+    scrollView_->jumpToTop();
     resetUI();
 }
 

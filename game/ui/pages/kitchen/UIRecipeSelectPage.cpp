@@ -62,14 +62,17 @@ void UIRecipeSelectPage::setup(GameConstant::BookSelectType type, CloseCallback 
                                  [this] { confirmBtnCallback(); });
 
     auto* holder = engine::ui::ScrollView::create();
+    holder->setAnchorPoint(Vec2());
     holder->setContentSize(kListSize);
     holder->setInnerContainerSize(kListSize);
+    holder->setInnerContainerPosition(Vec2());
     holder->setPosition(frame - Vec2(kListSize.width / 2, kListSize.height / 2) + Vec2(0, -5));
     holder->setBounceEnabled(false);
     holder->setTouchEnabled(false);
     holder->setScrollBarEnabled(false);
     base->addChild(holder, 3000);
     table_ = engine::ui::TableView::create(this, kListSize);
+    table_->setAnchorPoint(Vec2());
     table_->setDelegate(this);
     table_->setDirection(engine::ui::ScrollView::Direction::VERTICAL);
     table_->setVerticalFillOrder(engine::ui::TableView::VerticalFillOrder::TOP_DOWN);
