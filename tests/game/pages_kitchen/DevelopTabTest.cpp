@@ -8,7 +8,7 @@
 #include "model/objects/Product.h"
 
 namespace {
-const int kFlour = 5, kMilk = 6, kSpice = 41;  // the first recipe's ingredients
+const int kItem5 = 5, kItem6 = 6, kItem41 = 41;  // the first recipe's ingredients
 const int kFirstProduct = 74;
 }  // namespace
 
@@ -37,23 +37,23 @@ protected:
 };
 
 TEST_F(DevelopTabTest, FirstRecipeDevelopedByTouchesUsesOneOfEachIngredient) {
-    for (int id : {kFlour, kMilk, kSpice}) own(id, 3);
+    for (int id : {kItem5, kItem6, kItem41}) own(id, 3);
     openCookPage();
-    pick(kMilk);
-    pick(kSpice);
-    pick(kFlour);
-    EXPECT_EQ(slots(), (std::vector<int>{kMilk, kSpice, kFlour}));
-    EXPECT_EQ(page->getUIItemPage()->getShownQuantity(kMilk), 2);
+    pick(kItem6);
+    pick(kItem41);
+    pick(kItem5);
+    EXPECT_EQ(slots(), (std::vector<int>{kItem6, kItem41, kItem5}));
+    EXPECT_EQ(page->getUIItemPage()->getShownQuantity(kItem6), 2);
     closePicker();
     tap(page->getCookMethodBtn(GameConstant::COOK_METHOD_TYPE_2));
     EXPECT_TRUE(page->hasSelectedCookMethod());
     tap(page->getDevelopBtn());
 
-    EXPECT_EQ(developedIds, (std::vector<int>{kMilk, kSpice, kFlour}));
+    EXPECT_EQ(developedIds, (std::vector<int>{kItem6, kItem41, kItem5}));
     EXPECT_EQ(developedMethod, GameConstant::COOK_METHOD_TYPE_2);
     EXPECT_EQ(lastResult, kFirstProduct);
     EXPECT_TRUE(products()->getProduct(kFirstProduct)->hasCooked());
-    for (int id : {kFlour, kMilk, kSpice}) EXPECT_EQ(items()->getItem(id)->getQuantity(), 2) << id;
+    for (int id : {kItem5, kItem6, kItem41}) EXPECT_EQ(items()->getItem(id)->getQuantity(), 2) << id;
     ASSERT_NE(resultPage, nullptr);
     EXPECT_EQ(resultPage->getProductId(), kFirstProduct);
 }
@@ -64,18 +64,18 @@ TEST_F(DevelopTabTest, SlotOrdersGiveTheIdsInSlotOrder) {
         int refill;               // the ingredient chosen afterwards, -1 none
         std::vector<int> expect;  // the ids the develop request gets
     } cases[] = {
-        {-1, -1, {kMilk, kSpice, kFlour}},
-        {0, -1, {kSpice, kFlour}},
-        {1, -1, {kMilk, kFlour}},
-        {0, kSpice, {kSpice, kSpice, kFlour}},
-        {2, kMilk, {kMilk, kSpice, kMilk}},
+        {-1, -1, {kItem6, kItem41, kItem5}},
+        {0, -1, {kItem41, kItem5}},
+        {1, -1, {kItem6, kItem5}},
+        {0, kItem41, {kItem41, kItem41, kItem5}},
+        {2, kItem6, {kItem6, kItem41, kItem6}},
     };
     for (const Case& c : cases) {
-        for (int id : {kFlour, kMilk, kSpice}) own(id, 5);
+        for (int id : {kItem5, kItem6, kItem41}) own(id, 5);
         openCookPage();
-        pick(kMilk);
-        pick(kSpice);
-        pick(kFlour);
+        pick(kItem6);
+        pick(kItem41);
+        pick(kItem5);
         if (c.emptied >= 0) tap(page->getSlotBtn(c.emptied));
         if (c.refill >= 0) pick(c.refill);
         closePicker();
@@ -93,33 +93,33 @@ TEST_F(DevelopTabTest, SlotOrdersGiveTheIdsInSlotOrder) {
 }
 
 TEST_F(DevelopTabTest, APickedUnitComesBackToThePickerWhenItsSlotEmpties) {
-    own(kMilk, 2);
+    own(kItem6, 2);
     openCookPage();
-    pick(kMilk);
-    pick(kMilk);
+    pick(kItem6);
+    pick(kItem6);
     UIItemPage* picker = page->getUIItemPage();
-    EXPECT_EQ(picker->getShownQuantity(kMilk), 0);
-    EXPECT_EQ(picker->getQuantityLabel(kMilk)->getString(), "x 00");
+    EXPECT_EQ(picker->getShownQuantity(kItem6), 0);
+    EXPECT_EQ(picker->getQuantityLabel(kItem6)->getString(), "x 00");
     tap(page->getSlotBtn(1));
-    EXPECT_EQ(picker->getShownQuantity(kMilk), 1);
+    EXPECT_EQ(picker->getShownQuantity(kItem6), 1);
     EXPECT_EQ(page->getSelectItemCount(), 1);
-    EXPECT_EQ(slots(), (std::vector<int>{kMilk, -1, -1}));
+    EXPECT_EQ(slots(), (std::vector<int>{kItem6, -1, -1}));
 }
 
 TEST_F(DevelopTabTest, NeverMoreInTheSlotsThanOwned) {
-    own(kMilk, 1);
+    own(kItem6, 1);
     openCookPage();
-    pick(kMilk);
+    pick(kItem6);
     UIItemPage* picker = page->getUIItemPage();
     // The empty cell is greyed to its images, and a second tap fills nothing.
-    engine::ui::Button* cell = picker->getItemBtn(kMilk);
+    engine::ui::Button* cell = picker->getItemBtn(kItem6);
     EXPECT_EQ(cell->getRendererNormal()->getColor(), engine::Color3B(128, 128, 128));
     tap(cell);
     EXPECT_EQ(page->getSelectItemCount(), 1);
     // A recipe pre-fill asks for it again, and for an ingredient never owned: neither fills.
-    page->chooseItemBtnCallback(kMilk);
-    page->chooseItemBtnCallback(kSpice);
-    EXPECT_EQ(slots(), (std::vector<int>{kMilk, -1, -1}));
+    page->chooseItemBtnCallback(kItem6);
+    page->chooseItemBtnCallback(kItem41);
+    EXPECT_EQ(slots(), (std::vector<int>{kItem6, -1, -1}));
 }
 
 TEST_F(DevelopTabTest, PreFillTakesOnlyWhatThePickerShows) {
@@ -127,14 +127,14 @@ TEST_F(DevelopTabTest, PreFillTakesOnlyWhatThePickerShows) {
         int milk, spice, flour;
         std::vector<int> expect;
     } cases[] = {
-        {1, 1, 1, {kFlour, kMilk, kSpice}},
-        {1, 0, 1, {kFlour, kMilk, -1}},
+        {1, 1, 1, {kItem5, kItem6, kItem41}},
+        {1, 0, 1, {kItem5, kItem6, -1}},
         {0, 0, 0, {-1, -1, -1}},
     };
     for (const Case& c : cases) {
-        own(kMilk, c.milk);
-        own(kSpice, c.spice);
-        own(kFlour, c.flour);
+        own(kItem6, c.milk);
+        own(kItem41, c.spice);
+        own(kItem5, c.flour);
         openCookPage();
         for (int id : products()->getProduct(kFirstProduct)->getProductData()->getRecipeItemIdList())
             page->chooseItemBtnCallback(id);
@@ -146,7 +146,7 @@ TEST_F(DevelopTabTest, PreFillTakesOnlyWhatThePickerShows) {
 }
 
 TEST_F(DevelopTabTest, DevelopWithoutMethodHopsTheHintFromItsRestingPlace) {
-    own(kMilk, 1);
+    own(kItem6, 1);
     openCookPage();
     engine::Sprite* hint = page->getDevelopHint();
     const float rest = hint->getPositionY();
