@@ -20,7 +20,10 @@ void place(engine::Node* parent, engine::Node* node, const engine::Vec2& pos, in
     if (parent) parent->addChild(node, z);
 }
 
+// Buttons keep their opacity to themselves unless told to pass it to their images; every
+// button here fades (or hides as a touch area) as a whole.
 void bindTap(engine::ui::Button* button, Tap tap) {
+    button->setCascadeOpacityEnabled(true);
     if (tap) button->addClickEventListener([tap](engine::Ref*) { tap(); });
 }
 }  // namespace
@@ -57,9 +60,9 @@ engine::ui::Button* addTouchArea(engine::Node* parent, const std::string& file, 
                                  float width, float height, int z, Tap tap) {
     auto* button = engine::ui::Button::create(file, file, "", TextureResType::LOCAL);
     button->setScale(width, height);
-    button->setOpacity(0);
     place(parent, button, pos, z);
     bindTap(button, std::move(tap));
+    button->setOpacity(0);
     return button;
 }
 

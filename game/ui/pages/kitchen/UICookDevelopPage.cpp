@@ -218,6 +218,7 @@ void UICookDevelopPage::selectItemBtnCallback() {
         pickerBlocker_ = engine::ui::Button::create("Game/bg/bg_black.png", "Game/bg/bg_black.png");
         pickerBlocker_->setPosition(Game::SCREEN_CENTER);
         pickerBlocker_->setScale(Game::SCREEN_SIZE.width, Game::SCREEN_SIZE.height);
+        pickerBlocker_->setCascadeOpacityEnabled(true);
         pickerBlocker_->setOpacity(0);
         pickerBlocker_->setVisible(false);
         addToParent(pickerBlocker_.get(), 3050);
