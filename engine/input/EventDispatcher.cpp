@@ -271,7 +271,10 @@ void EventDispatcher::dispatchTouch(Phase phase, Touch* touch) {
             claimed = true;
             break;
         }
-        if (event.isStopped() || (claimed && l->swallow_)) break;
+        // Swallowing decides who takes a touch as it begins; the rest of a touch reaches every
+        // listener that holds it (a scroll view that claimed a row's touch as well), else a
+        // claim left unended would take the end of the next touch with the same id.
+        if (event.isStopped() || (claimed && l->swallow_ && phase == Phase::Began)) break;
     }
     --dispatching_;
 }
