@@ -288,3 +288,4 @@ TEST_F(SortPagesTest, TheFiltersComeBackAfterASaveAndAReload) {
     EXPECT_TRUE(page->getCategoryTabBtn(3, false)->isVisible());
     EXPECT_EQ(products()->getProductSortType(), GameConstant::PRODUCT_SORT_TYPE_PRICE);
 }
+

@@ -217,7 +217,7 @@ void UIItemPage::setupSortProductPage(CloseCallback close) {
     addSprite(base, "tab_food_list.png", Vec2(0, 440), 0);
 
     const int stored = itemManager_ ? itemManager_->getPrductItemSortType() : -1;
-    engine::Sprite* title = addSprite(base, "sort_order.png", Vec2(-285, 290), 2000);
+    engine::Sprite* title = addSprite(base, "sort_order.png", framePos_ + Vec2(-285, 290), 2000);
     title->setAnchorPoint(Vec2(0, 0.5f));
     const Vec2 manyPos = title->getPosition() + Vec2(title->getContentSize().width + 5, 0);
     auto sortButton = [&](const char* on, const char* off, const Vec2& pos, bool many) {
@@ -235,7 +235,7 @@ void UIItemPage::setupSortProductPage(CloseCallback close) {
     sortBtn_[2]->setVisible(stored != 1);
     sortBtn_[3]->setVisible(!sortBtn_[2]->isVisible());
 
-    selectAllCheck_ = sortcolumn::addSelectAllRow(base, Vec2(155, 290), [this] { selectAllItemBtnCallback(); });
+    selectAllCheck_ = sortcolumn::addSelectAllRow(base, framePos_ + Vec2(155, 290), [this] { selectAllItemBtnCallback(); });
     createTabs(360, false);
     for (int type : {4, 3, 2, 1, 0, 0}) itemMenuBtnCallback(type);
     setupDone_ = true;
