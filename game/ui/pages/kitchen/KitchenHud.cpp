@@ -5,13 +5,20 @@
 
 namespace kitchenhud {
 
+namespace {
+UIManager* hud() { return Game::getInstance()->getUIManager(); }
+}  // namespace
+
 void showHintMsg(int index, std::function<void(int index)> done) {
-    (void)index;
-    (void)done;
+    if (UIManager* ui = hud()) ui->showTutorialMsg(index, index, true, true, true, done);
 }
 
-void hideHintMsg() {}
+void hideHintMsg() {
+    if (UIManager* ui = hud()) ui->hideTutorialMsg();
+}
 
-void showFooterAddItemMsg() {}
+void showFooterAddItemMsg() {
+    if (UIManager* ui = hud()) ui->showFooterAddItemMsg();
+}
 
 }  // namespace kitchenhud
