@@ -17,6 +17,7 @@
 #include "model/objects/Item.h"
 #include "ui/core/UIManager.h"
 #include "ui/pages/kitchen/KitchenUi.h"
+#include "ui/widgets/NewIconImage.h"
 #include "ui/pages/kitchen/SortColumn.h"
 #include "widgets/SmartButton.h"
 
@@ -249,7 +250,9 @@ void UIItemPage::createTabs(float y, bool withBadges) {
         const float width = tabBtns_[i]->getContentSize().width;
         tabBtns_[i]->setPosition(framePos_ + Vec2((width - 7) * (i - 2), y));
         if (!withBadges) continue;
-        tabBadges_[i] = addSprite(base, "new.png", tabBtns_[i]->getPosition() + Vec2(-30, 20), 11);
+        tabBadges_[i] = NewIconImage::create();
+        tabBadges_[i]->setPosition(tabBtns_[i]->getPosition() + Vec2(-30, 20));
+        base->addChild(tabBadges_[i], 11);
         tabBadges_[i]->setVisible(itemManager_ && itemManager_->hasNewItem(static_cast<GameConstant::ItemType>(i)));
         if (mode_ == ITEM_PAGE_TYPE_PROBABILITY) tabBadges_[i]->setOpacity(0);
     }
@@ -391,7 +394,9 @@ void UIItemPage::buildCell(engine::Node* cellParent, const Vec2& centre, int ite
         added->enableOutline(engine::Color4B(255, 255, 255, 255), 3);
     }
     if (item->isNew()) {
-        engine::Sprite* badge = addSprite(cellParent, "new.png", centre + Vec2(-50, 60), 2010);
+        engine::Sprite* badge = NewIconImage::create();
+        badge->setPosition(centre + Vec2(-50, 60));
+        cellParent->addChild(badge, 2010);
         badge->setTag(itemId);
         badge->setVisible(static_cast<bool>(closeCallback_));
         newBadges_[itemId] = badge;
