@@ -13,6 +13,8 @@
 #include "model/objects/Book.h"
 #include "model/objects/Product.h"
 #include "services/DataManager.h"
+#include "ui/core/UIManager.h"
+#include "ui/core/UITutorialDialogNode.h"
 #include "ui/pages/kitchen/UIProductSortCategoryPage.h"
 #include "ui/pages/kitchen/UIProductSortItemPage.h"
 #include "ui/pages/kitchen/UIRecipeSelectPage.h"
@@ -289,3 +291,40 @@ TEST_F(SortPagesTest, TheFiltersComeBackAfterASaveAndAReload) {
     EXPECT_EQ(products()->getProductSortType(), GameConstant::PRODUCT_SORT_TYPE_PRICE);
 }
 
+
+// The two sort pages show their one-shot hint while it is unread; the page does not mark it
+// read (the kitchen's tutorial does), and the hint's end only hides the box.
+TEST_F(SortPagesTest, SortPagesShowTheirHintWhileItIsUnread) {
+    UIManager* hud = Game::getInstance()->getUIManager();
+    hud->init();
+    hud->setParentNode(scene);
+    clock.step(1);
+    UITutorialDialogNode* box = hud->getTutorialDialog();
+    ASSERT_NE(box, nullptr);
+    struct Case {
+        int filter;
+        GameConstant::TutorialMsgIndex hint;
+        bool read;
+    } cases[] = {{0, GameConstant::TUTORIAL_MSG_INDEX_23, false},
+                 {1, GameConstant::TUTORIAL_MSG_INDEX_24, false},
+                 {1, GameConstant::TUTORIAL_MSG_INDEX_24, true}};
+    for (const Case& c : cases) {
+        if (c.read) game()->setTutorialMsgHasRead(c.hint);
+        box->setIndex(0, 0);
+        tap(page->getFilterBtn(c.filter));
+        wait(0.4f);
+        EXPECT_EQ(box->getCurrIndex() == c.hint, !c.read) << c.hint << (c.read ? " read" : " unread");
+        EXPECT_EQ(game()->hasReadTutorialMsg(c.hint), c.read);
+        // A tap on the box ends the hint, which only hides the box.
+        if (!c.read) {
+            wait(1.5f);
+            touch.tap(Game::SCREEN_CENTER);
+            wait(0.5f);
+            EXPECT_FALSE(box->isVisible()) << c.hint;
+        }
+        if (c.filter == 0) page->cookSortCategoryConfirmCallback();
+        else page->cookSortItemConfirmCallback();
+        wait(0.5f);
+    }
+    hud->setParentNode(nullptr);
+}
