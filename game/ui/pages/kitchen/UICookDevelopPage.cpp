@@ -324,9 +324,8 @@ Vec2 UICookDevelopPage::getDevelopBtnPosition() const { return worldPosition(dev
 engine::ui::Button* UICookDevelopPage::getDevelopBtn() const { return developBtn_; }
 
 Vec2 UICookDevelopPage::getSelectItemBtnPosition() const {
-    if (!selectItemBtn_) return Vec2();
-    const Vec2 inBase = slotRow_->convertToWorldSpace(selectItemBtn_->getPosition());
-    return getBaseNode()->convertToWorldSpace(getBaseNode()->convertToNodeSpace(inBase));
+    // Where the button rests, whether or not the slot row is lifted over the open picker.
+    return selectItemBtn_ ? getBaseNode()->convertToWorldSpace(selectItemBtn_->getPosition()) : Vec2();
 }
 
 Vec2 UICookDevelopPage::getItemPageConfirmBtnPosition() const { return picker_ ? worldPosition(okBtn_) : Vec2(); }
