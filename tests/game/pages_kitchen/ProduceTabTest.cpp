@@ -11,6 +11,8 @@
 #include "model/data/ProductData.h"
 #include "model/objects/Product.h"
 #include "services/DataManager.h"
+#include "ui/pages/kitchen/UIProductSortCategoryPage.h"
+#include "ui/pages/kitchen/UIProductSortItemPage.h"
 
 namespace {
 const char* const kScrollShown = "KEY_TUTORIAL_IS_SHOWN_SCROLL_PRODUCE";
@@ -279,3 +281,47 @@ TEST_F(ProduceTabTest, AfterADevelopNothingInTheSceneCallsTheFreedPage) {
     clock.step(2);
 }
 
+
+TEST_F(ProduceTabTest, TutorialHooksHearTheFilterPagesAndTheCategoryOverlay) {
+    const std::vector<int> ids = knowProducts(2, 1);
+    openCookPage();
+    std::vector<std::string> heard;
+    page->setCookCategoryTutorialCallback([&] { heard.push_back("overlay"); });
+    page->setCookCategoryProduceOpenCallback([&] { heard.push_back("category open"); });
+    page->setCookCategoryProduceCloseCallback([&] { heard.push_back("category close"); });
+    page->setCookCategoryItemOpenCallback([&] { heard.push_back("item open"); });
+    page->setCookCategoryItemCloseCallback([&] { heard.push_back("item close"); });
+    tap(page->getPageMenuBtn(1));
+    ASSERT_NE(page->getCategoryTutorialOverlay(), nullptr);
+    // The overlay lies over the filter row and the category tabs: taps there go to the hook.
+    touch.tap(page->getCookSortCategoryBtnPosition());
+    touch.tap(page->getCookCategoryProducePosition(3));
+    clock.step(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"overlay", "overlay"}));
+    EXPECT_EQ(page->getSortCategoryPage(), nullptr);
+    page->setCookCategoryTutorialCallback(nullptr);
+    clock.step(1);
+    EXPECT_EQ(page->getCategoryTutorialOverlay(), nullptr);
+    heard.clear();
+
+    tap(page->getFilterBtn(0));
+    wait(0.4f);
+    tap(page->getSortCategoryPage()->getConfirmBtn());
+    wait(0.4f);
+    tap(page->getFilterBtn(1));
+    wait(0.4f);
+    tap(page->getSortItemPage()->getConfirmBtn());
+    wait(0.4f);
+    EXPECT_EQ(heard, (std::vector<std::string>{"category open", "category close", "item open", "item close"}));
+
+    // Switched off, the filter buttons take no tap until switched on one by one.
+    page->setEnabledAllButton(false);
+    EXPECT_FALSE(page->getEditBox()->isVisible());
+    page->setEnabledCookSortItemBtn(true);
+    tap(page->getFilterBtn(0));
+    EXPECT_FALSE(page->getSortCategoryPage()->isVisible());
+    tap(page->getFilterBtn(1));
+    EXPECT_NE(page->getSortItemPage(), nullptr);
+    EXPECT_EQ(page->getProductCreateBtnPosition(99999), engine::Vec2());
+    EXPECT_NE(page->getProductCreateBtnPosition(ids[0]), engine::Vec2());
+}
