@@ -174,3 +174,18 @@ TEST_F(DevelopTabTest, MethodsNotOwnedLeaveTheirPlacesEmpty) {
     EXPECT_FLOAT_EQ(x2 - x1, 142.f);
     EXPECT_EQ(page->getCookMethodPosition(GameConstant::COOK_METHOD_TYPE_0), engine::Vec2());
 }
+
+TEST_F(DevelopTabTest, AKnownRecipeInAFullShopGetsNoResultPage) {
+    products()->develop(kFirstProduct);
+    for (int id : {kItem5, kItem6, kItem41}) own(id, 2);
+    ShopBranchManager* shops = game()->shopBranchManager;
+    while (shops->haveSpaceToCreateProduct()) shops->addProduct(kFirstProduct);
+    openCookPage();
+    for (int id : {kItem5, kItem6, kItem41}) pick(id);
+    closePicker();
+    tap(page->getCookMethodBtn(GameConstant::COOK_METHOD_TYPE_2));
+    tap(page->getDevelopBtn());
+    EXPECT_EQ(lastResult, GameManager::DEVELOP_RESULT_SHOP_FULL);
+    EXPECT_EQ(resultPage, nullptr);
+    for (int id : {kItem5, kItem6, kItem41}) EXPECT_EQ(items()->getItem(id)->getQuantity(), 2) << id;
+}
