@@ -169,7 +169,7 @@ public:
     void scrollViewDidScroll(engine::ui::ScrollView* view) override;
 
 private:
-    template <class T, class... Args> friend T* UIParts::adoptNode(T* node, Args&&... args);
+    template <class Page, class... Args> friend Page* adoptPage(Page* page, Args&&... args);
     UICookDevelopPage() = default;
     void setup(DevelopCallback develop, ProduceCallback produce);
     void buildDevelopTab();

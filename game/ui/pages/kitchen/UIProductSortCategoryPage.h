@@ -56,7 +56,7 @@ public:
     engine::ui::Button* getConfirmBtn() const { return confirmBtn_; }
 
 private:
-    template <class T, class... Args> friend T* UIParts::adoptNode(T* node, Args&&... args);
+    template <class Page, class... Args> friend Page* adoptPage(Page* page, Args&&... args);
     UIProductSortCategoryPage() = default;
     void setup(ConfirmCallback confirmed);
     void loadDirectionTextures(int type);

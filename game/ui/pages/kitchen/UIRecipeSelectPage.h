@@ -53,7 +53,7 @@ public:
     void scrollViewDidScroll(engine::ui::ScrollView* view) override;
 
 private:
-    template <class T, class... Args> friend T* UIParts::adoptNode(T* node, Args&&... args);
+    template <class Page, class... Args> friend Page* adoptPage(Page* page, Args&&... args);
     UIRecipeSelectPage() = default;
     void setup(GameConstant::BookSelectType type, CloseCallback close);
     bool allSelected() const;
