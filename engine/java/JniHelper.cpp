@@ -6,6 +6,24 @@
 #include "engine/base/Log.h"
 #include "engine/java/Utf16Converter.h"
 
+// ThreadSanitizer does not see the Java VM's own synchronisation (safepoints, the heap's
+// allocation and copying, its internal locks) and reports races inside it. Every program that
+// starts the VM through us (the host, the tests) picks these suppressions up by itself; only
+// reports through the VM are silenced.
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:libjvm.so\n"
+           "called_from_lib:libjvm.so\n"
+           "deadlock:libjvm.so\n"
+           "mutex:libjvm.so\n"
+           "signal:libjvm.so\n"
+           // The JDK's own native libraries: the module image reader shares its read buffers
+           // between JVM threads under the JVM's locking, which TSan cannot see.
+           "race:libjimage.so\n"
+           "called_from_lib:libjimage.so\n"
+           "race:libjava.so\n"
+           "race:libzip.so\n";
+}
+
 namespace engine {
 
 namespace {

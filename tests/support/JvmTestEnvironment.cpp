@@ -11,23 +11,6 @@
 #include "engine/java/JniHelper.h"
 #include "support/TestPaths.h"
 
-// ThreadSanitizer does not see the Java VM's own synchronisation (safepoints, the heap's
-// allocation and copying, its internal locks) and reports races inside it. Programs that start
-// the VM pick these suppressions up by themselves; only reports through the VM are silenced.
-extern "C" const char* __tsan_default_suppressions() {
-    return "race:libjvm.so\n"
-           "called_from_lib:libjvm.so\n"
-           "deadlock:libjvm.so\n"
-           "mutex:libjvm.so\n"
-           "signal:libjvm.so\n"
-           // The JDK's own native libraries: the module image reader shares its read buffers
-           // between JVM threads under the JVM's locking, which TSan cannot see.
-           "race:libjimage.so\n"
-           "called_from_lib:libjimage.so\n"
-           "race:libjava.so\n"
-           "race:libzip.so\n";
-}
-
 namespace testsupport {
 
 namespace {
