@@ -110,8 +110,11 @@ Game::ScreenMetrics Game::measureScreen(const engine::Size& frame, const engine:
 }
 
 Game* Game::getInstance() {
-    static Game instance;
-    return &instance;
+    // Never destroyed: at exit the engine's nodes the game manager and the HUD point at are
+    // gone, and Java threads may still deliver to it. Held by this pointer, what it owns stays
+    // reachable (no leak report) whether or not the game data loaded.
+    static Game* instance = new Game();
+    return instance;
 }
 
 Game::Game() {
