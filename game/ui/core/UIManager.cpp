@@ -506,7 +506,8 @@ void UIManager::headerRecipeBtnCallback() {
 }
 
 void UIManager::recipeCloseBtnCallback() {
-    if (!recipePage_) return;
+    // A page out of every scene runs no actions: its close would never unlock the header.
+    if (!recipePage_ || !recipePage_->getParent()) return;
     UIRecipePage* page = recipePage_.get();
     page->stopAllActions();
     page->hideToTop(false, kRecipeSeconds);

@@ -161,6 +161,8 @@ TEST_F(HudTest, TheRecipeButtonTogglesOnePageThatIsReused) {
     EXPECT_EQ(page->getParent(), nullptr);
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(footer()->getFooterBlocker()->isVisible());
+    ui()->recipeCloseBtnCallback();  // closed already: nothing to do, the header stays usable
+    EXPECT_TRUE(header()->isTouchEnabledAllButtons());
 
     touch.tap(recipe);
     EXPECT_EQ(ui()->getRecipePage(), page) << "the same page again";
