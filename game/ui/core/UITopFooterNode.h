@@ -62,6 +62,8 @@ public:
     void closeAskDialog();
 
     SmartButton* getMenuBtn(GameConstant::TopMenuType tab) const;
+    NewIconImage* getNewBadge(GameConstant::TopMenuType tab) const { return newBadges_[tab]; }
+    RewardCoinIconImage* getRewardBadge(GameConstant::TopMenuType tab) const { return rewardBadges_[tab]; }
     UIDialogNode* getAskDialog() const { return askDialog_.get(); }
     engine::ui::Button* getFooterBlocker() const { return footerBlocker_; }
     engine::Node* getBranchTag() const { return branchTag_; }

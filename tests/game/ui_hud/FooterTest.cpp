@@ -7,6 +7,8 @@
 #include "services/DataManager.h"
 #include "ui/core/UIDialogNode.h"
 #include "ui/core/UITutorialDialogNode.h"
+#include "ui/widgets/NewIconImage.h"
+#include "ui/widgets/RewardCoinIconImage.h"
 
 namespace {
 engine::Vec2 worldOfDialogButton(UIDialogNode* dialog, const engine::Vec2& inBase) {
@@ -68,9 +70,13 @@ TEST_F(HudTest, BadgesFollowTheTabsAndTheRewardBadgeStepsAside) {
     // The current tab takes no new badge; pressing a tab takes its badge away.
     ui()->setFooterNewIconVisible(GameConstant::TOP_MENU_TYPE_SHOP, true);
     EXPECT_FALSE(ui()->isFooterNewIconVisible(GameConstant::TOP_MENU_TYPE_SHOP));
-    ui()->setFooterRewardCoinIconVisible(GameConstant::TOP_MENU_TYPE_TOWN, true);
-    ui()->setFooterNewIconVisible(GameConstant::TOP_MENU_TYPE_TOWN, true);
-    EXPECT_TRUE(ui()->isFooterNewIconVisible(GameConstant::TOP_MENU_TYPE_TOWN));
+    const auto town = GameConstant::TOP_MENU_TYPE_TOWN;
+    ui()->setFooterRewardCoinIconVisible(town, true);
+    const float newBadgeY = footer()->getNewBadge(town)->getPositionY();
+    EXPECT_FLOAT_EQ(footer()->getRewardBadge(town)->getPositionY(), newBadgeY);
+    ui()->setFooterNewIconVisible(town, true);
+    EXPECT_TRUE(ui()->isFooterNewIconVisible(town));
+    EXPECT_FLOAT_EQ(footer()->getRewardBadge(town)->getPositionY(), newBadgeY - 50) << "out of the new badge's way";
     EXPECT_TRUE(footer()->hasUnsavedBadges());
     footer()->saveData();
     EXPECT_FALSE(footer()->hasUnsavedBadges());
@@ -78,6 +84,7 @@ TEST_F(HudTest, BadgesFollowTheTabsAndTheRewardBadgeStepsAside) {
     EXPECT_FALSE(ui()->isFooterNewIconVisible(GameConstant::TOP_MENU_TYPE_TOWN));
     EXPECT_TRUE(footer()->hasUnsavedBadges());
     EXPECT_TRUE(ui()->isFooterRewardCoinIconVisible(GameConstant::TOP_MENU_TYPE_TOWN));
+    EXPECT_FLOAT_EQ(footer()->getRewardBadge(town)->getPositionY(), newBadgeY) << "back once the badge went";
 }
 
 // The badges are written by the game manager's save, which runs only after the tutorial; a
