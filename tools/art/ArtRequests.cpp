@@ -18,7 +18,7 @@ std::set<std::string> splitSheets(const std::string& list) {
 }
 }  // namespace
 
-void ArtRequests::addLog(const std::string& text) {
+void ArtRequests::addLog(const std::string& text, const std::vector<std::string>& startSheets) {
     std::stringstream in(text);
     std::string line;
     while (std::getline(in, line)) {
@@ -32,6 +32,10 @@ void ArtRequests::addLog(const std::string& text) {
             sheets.insert(name);
         } else if (kind == "frame") {
             std::set<std::string> loaded = splitSheets(sheetList);
+            if (!startSheets.empty() && !loaded.empty() && loaded.count("-") == 0 &&
+                std::none_of(startSheets.begin(), startSheets.end(),
+                             [&](const std::string& s) { return loaded.count(s) != 0; }))
+                loaded.clear();
             auto it = frames.find(name);
             if (it == frames.end()) {
                 frames[name] = loaded;
@@ -53,7 +57,8 @@ void ArtRequests::addLog(const std::string& text) {
     }
 }
 
-bool ArtRequests::addLogFolder(const std::string& folder, std::string& error) {
+bool ArtRequests::addLogFolder(const std::string& folder, const std::vector<std::string>& startSheets,
+                               std::string& error) {
     std::error_code ec;
     std::vector<std::string> logs;
     for (auto& entry : std::filesystem::directory_iterator(folder, ec)) {
@@ -69,7 +74,7 @@ bool ArtRequests::addLogFolder(const std::string& folder, std::string& error) {
         std::ifstream file(path);
         std::stringstream text;
         text << file.rdbuf();
-        addLog(text.str());
+        addLog(text.str(), startSheets);
     }
     return true;
 }

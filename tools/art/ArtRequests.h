@@ -16,10 +16,13 @@ struct ArtRequests {
     std::map<std::string, std::set<std::string>> frames;
     std::set<std::string> sheets;
 
-    // Adds the lines of one request log (or of a merged list, which has the same form).
-    void addLog(const std::string& text);
+    // Adds the lines of one request log (or of a merged list, which has the same form). A frame
+    // request made while none of `startSheets` was loaded comes from a run that skipped the
+    // start-up preload (a test of one page) and says nothing about sheets; an empty list takes
+    // every request as it is.
+    void addLog(const std::string& text, const std::vector<std::string>& startSheets = {});
     // Every log file ("images-*.log") in `folder`.
-    bool addLogFolder(const std::string& folder, std::string& error);
+    bool addLogFolder(const std::string& folder, const std::vector<std::string>& startSheets, std::string& error);
     // The merged list in the form addLog reads, sorted: one line per file, frame and sheet.
     std::string toText() const;
 };

@@ -629,27 +629,48 @@ int numberIn(const std::string& base, const char* prefix) {
 
 }  // namespace
 
-void paintImage(Canvas& c, const std::string& name, const ArtSources& src, int language) {
+std::string familyOf(const std::string& name, const ArtSources& src) {
     std::string base = baseName(name);
-    int id = -1;
-    if ((id = numberIn(base, "sweets_[sml]_")) > 0) return paintProduct(c, id, src);
-    if ((id = numberIn(base, "mat_[sml]_")) > 0) return paintIngredient(c, id, src);
-    if (src.atlases.count(name) || startsWith(base, "num_")) return paintDigits(c, name, src);
-    if (startsWith(base, "bg_black") || startsWith(base, "bg_white")) return paintSolid(c, base);
-    if (startsWith(base, "tx_")) return paintTextImage(c, base, src, language);
-    if (startsWith(base, "bg_") || has(base, "showwindow") || startsWith(base, "bg")) return paintBackground(c, name, base);
-    if (has(base, "bird")) return paintBird(c, base, src);
-    if (startsWith(base, "btn_") || startsWith(base, "btn")) return paintButton(c, base, src);
-    if (startsWith(base, "tab_") || startsWith(base, "tab")) return paintTab(c, base, src);
-    if (has(base, "arrow") || has(base, "arrrow")) return paintArrow(c, base);
-    if (has(base, "bar") || has(base, "gauge")) return paintBar(c, base);
-    if (has(base, "new") || has(base, "badge") || startsWith(base, "icon")) return paintBadge(c, base, src);
-    if (startsWith(base, "ef_") || has(base, "effect") || has(base, "star") || has(base, "light") || has(base, "sparkle"))
-        return paintEffect(c, base);
+    if (numberIn(base, "sweets_[sml]_") > 0) return "product";
+    if (numberIn(base, "mat_[sml]_") > 0) return "ingredient";
+    if (src.atlases.count(name) || startsWith(base, "num_")) return "digits";
+    if (startsWith(base, "bg_black") || startsWith(base, "bg_white")) return "solid";
+    if (startsWith(base, "tx_")) return "text";
+    if (startsWith(base, "bg") || has(base, "_bg") || has(base, "showwindow") || has(base, "brunch_store"))
+        return "background";
+    if (has(base, "bird")) return "bird";
+    if (startsWith(base, "btn")) return "button";
+    if (startsWith(base, "tab")) return "tab";
+    if (has(base, "arrow") || has(base, "arrrow")) return "arrow";
+    if (has(base, "bar") || has(base, "gauge")) return "bar";
+    if (has(base, "new") || has(base, "badge") || startsWith(base, "icon")) return "badge";
+    if (startsWith(base, "ef_") || has(base, "_ef_") || has(base, "effect") || has(base, "star") || has(base, "light") ||
+        has(base, "sparkle") || has(base, "kira"))
+        return "effect";
     if (has(base, "frame") || has(base, "dialog") || has(base, "base") || has(base, "list") || has(base, "field") ||
         has(base, "info") || has(base, "board") || has(base, "card") || has(base, "paper") || has(base, "plate") ||
-        has(base, "header") || has(base, "footer") || has(base, "window") || has(base, "memo"))
-        return paintPanel(c, base);
+        has(base, "header") || has(base, "footer") || has(base, "window") || has(base, "memo") || has(base, "select"))
+        return "panel";
+    return "icon";
+}
+
+void paintImage(Canvas& c, const std::string& name, const ArtSources& src, int language) {
+    std::string base = baseName(name);
+    std::string family = familyOf(name, src);
+    if (family == "product") return paintProduct(c, numberIn(base, "sweets_[sml]_"), src);
+    if (family == "ingredient") return paintIngredient(c, numberIn(base, "mat_[sml]_"), src);
+    if (family == "digits") return paintDigits(c, name, src);
+    if (family == "solid") return paintSolid(c, base);
+    if (family == "text") return paintTextImage(c, base, src, language);
+    if (family == "background") return paintBackground(c, name, base);
+    if (family == "bird") return paintBird(c, base, src);
+    if (family == "button") return paintButton(c, base, src);
+    if (family == "tab") return paintTab(c, base, src);
+    if (family == "arrow") return paintArrow(c, base);
+    if (family == "bar") return paintBar(c, base);
+    if (family == "badge") return paintBadge(c, base, src);
+    if (family == "effect") return paintEffect(c, base);
+    if (family == "panel") return paintPanel(c, base);
     paintIconTile(c, base, src);
 }
 

@@ -12,4 +12,7 @@ namespace art {
 // digits, text, icon) follows from the words in it.
 void paintImage(Canvas& canvas, const std::string& name, const ArtSources& sources, int language);
 
+// The family a name falls in (for listings): product, ingredient, digits, text, background, ...
+std::string familyOf(const std::string& name, const ArtSources& sources);
+
 }  // namespace art

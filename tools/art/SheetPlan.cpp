@@ -41,7 +41,9 @@ std::vector<std::string> SheetPlan::candidatesFor(const std::string& name, const
     auto add = [&](const std::string& s) {
         if (std::find(out.begin(), out.end(), s) == out.end()) out.push_back(s);
     };
-    auto alwaysThere = [&](const std::string& s) { return loaded.empty() || loaded.count(s) != 0; };
+    // "-" marks requests that no one sheet served every time: any always-loaded sheet will do.
+    bool unconstrained = loaded.empty() || loaded.count("-") != 0;
+    auto alwaysThere = [&](const std::string& s) { return unconstrained || loaded.count(s) != 0; };
     // A sheet that only some screens load (and unload again) is the frame's own when it was
     // loaded at every request.
     for (const auto& s : loaded) {

@@ -97,9 +97,18 @@ struct Paths {
 
 int mergeLogs(const Paths& paths, const std::string& folder) {
     art::ArtRequests requests;
-    requests.addLog(readText(paths.requests()));
+    art::ArtSources sources;
     std::string error;
-    if (!requests.addLogFolder(folder, error)) {
+    if (!sources.load(paths.repo + "/content/art/art.json", paths.repo + "/assets/data/game_data.json",
+                      paths.repo + "/content/items.json", paths.repo + "/content/categories.json", error)) {
+        std::fprintf(stderr, "art: %s\n", error.c_str());
+        return 1;
+    }
+    std::vector<std::string> startSheets;
+    for (const auto& s : sources.sheetRules.preloaded)
+        if (s.find("%s") == std::string::npos) startSheets.push_back(s);
+    requests.addLog(readText(paths.requests()), startSheets);
+    if (!requests.addLogFolder(folder, startSheets, error)) {
         std::fprintf(stderr, "art: %s\n", error.c_str());
         return 1;
     }
@@ -234,23 +243,44 @@ int checkArt(const Paths& paths) {
     return lacking == 0 ? 0 : 2;
 }
 
+// Every requested name with the family that draws it and its size (for reviewing the art).
+int listFamilies(const Paths& paths) {
+    art::ArtRequests requests;
+    art::ArtSources sources;
+    art::SizeRules sizes;
+    std::string error;
+    if (!loadAll(paths, requests, sources, sizes, error)) {
+        std::fprintf(stderr, "art: %s\n", error.c_str());
+        return 1;
+    }
+    auto show = [&](const std::string& name) {
+        auto size = sizes.sizeFor(name);
+        std::printf("%-12s %4dx%-4d %s\n", art::familyOf(name, sources).c_str(), size.first, size.second, name.c_str());
+    };
+    for (const auto& f : requests.files) show(f);
+    for (const auto& f : requests.frames) show(f.first);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     Paths paths;
     std::string mergeFolder;
-    bool check = false;
+    bool check = false, list = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--assets" && i + 1 < argc) paths.assets = argv[++i];
         else if (a == "--merge-logs" && i + 1 < argc) mergeFolder = argv[++i];
         else if (a == "--check-art") check = true;
+        else if (a == "--list") list = true;
         else {
-            std::fprintf(stderr, "usage: art [--assets DIR] [--merge-logs LOGDIR] [--check-art]\n");
+            std::fprintf(stderr, "usage: art [--assets DIR] [--merge-logs LOGDIR] [--check-art] [--list]\n");
             return 64;
         }
     }
     if (!mergeFolder.empty()) return mergeLogs(paths, mergeFolder);
     if (check) return checkArt(paths);
+    if (list) return listFamilies(paths);
     return draw(paths);
 }
