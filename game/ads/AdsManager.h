@@ -72,6 +72,10 @@ public:
     void setAdsInterstitialListener(AdsInterstitialListener* listener);
     // The same for rewarded videos.
     void setAdsVideoListener(AdsVideoListener* listener);
+    // The listeners registered now (null when none), so that a leaving listener can tell
+    // whether the slot still points at it.
+    AdsInterstitialListener* getAdsInterstitialListener() const { return interstitialListener; }
+    AdsVideoListener* getAdsVideoListener() const { return videoListener; }
     // The Java side's interstitial events; each posts one main-thread step. Any thread.
     static void onAdsInterstitialReady();
     static void onAdsInterstitialStarted();
