@@ -103,6 +103,7 @@ public:
     void setGameCenterListener(GameCenterListener* listener);
     void setStoreReviewListener(StoreReviewListener* listener);
     GameCenterListener* getGameCenterListener() const { return gameCenterListener_; }
+    UserConsentListener* getUserConsentListener() const { return userConsentListener_; }
 
     // ---- Text and list helpers ----
     // The local date `days` days from now, "%Y/%m/%d".

@@ -1,0 +1,65 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/base/Color.h"
+#include "engine/base/Vec2.h"
+
+namespace engine {
+class Label;
+class Node;
+class Sprite;
+namespace ui {
+class ScrollView;
+class Layout;
+}  // namespace ui
+}  // namespace engine
+class SmartButton;
+
+// The small building steps the office and town pages share: images, buttons, labels and the
+// scrolled row list, each added to a parent at a place and z-order in one call, so a page's
+// set-up reads as its layout.
+namespace pagekit {
+
+// The body text colour of every page.
+engine::Color3B bodyColour();
+
+// A sprite of a sprite-sheet frame, added to `parent`.
+engine::Sprite* frame(engine::Node* parent, const std::string& name, const engine::Vec2& pos, int z,
+                      const engine::Vec2& anchor = engine::Vec2(0.5f, 0.5f));
+// A sprite of an image file, added to `parent`.
+engine::Sprite* file(engine::Node* parent, const std::string& name, const engine::Vec2& pos, int z,
+                     const engine::Vec2& anchor = engine::Vec2(0.5f, 0.5f));
+// A button of sprite-sheet frames ("" for no image) whose click runs `onClick`.
+SmartButton* button(engine::Node* parent, const std::string& normal, const std::string& pressed,
+                    const std::string& disabled, const engine::Vec2& pos, int z, std::function<void()> onClick);
+// A text label in `font`, added to `parent`.
+engine::Label* text(engine::Node* parent, const std::string& txt, const std::string& font, float size,
+                    const engine::Color3B& colour, const engine::Vec2& pos, int z,
+                    const engine::Vec2& anchor = engine::Vec2(0.5f, 0.5f));
+// Scales `label` down so that it is at most `maxWidth` wide.
+void fitWidth(engine::Label* label, float maxWidth);
+// Plays a button sound.
+void sfx(const char* name);
+
+// The scrolled list of the pages: the view (its tag counts the rows) with one content layout
+// whose rows run downward from the top.
+class RowList {
+public:
+    // Adds the view of `size` at `pos` (its lower-left corner) to `parent` at z 3000.
+    void build(engine::Node* parent, float width, float height, const engine::Vec2& pos);
+    // Appends a row of `rowHeight` and gives its node (centred in the row).
+    engine::ui::Layout* addRow(float rowHeight);
+    // Drops every row.
+    void clear();
+    engine::ui::ScrollView* view() const { return view_; }
+    engine::ui::Layout* content() const { return content_; }
+    int rowCount() const;
+
+private:
+    engine::ui::ScrollView* view_ = nullptr;
+    engine::ui::Layout* content_ = nullptr;
+    float total_ = 0.f;
+};
+
+}  // namespace pagekit

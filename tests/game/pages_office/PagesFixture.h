@@ -1,0 +1,103 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/Game.h"
+#include "engine/app/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Widget.h"
+#include "game/lifecycle/LifecycleFixture.h"
+#include "model/managers/GameManager.h"
+#include "ui/core/UICustomPage.h"
+
+// A scene that notes what `probe` gives at the moment it is entered.
+class ProbeScene : public engine::Scene {
+public:
+    static ProbeScene* make(std::function<void()> probe) {
+        auto* s = new ProbeScene();
+        s->init();
+        s->probe_ = std::move(probe);
+        s->autorelease();
+        return s;
+    }
+    void onEnter() override {
+        if (probe_) probe_();
+        engine::Scene::onEnter();
+    }
+
+private:
+    std::function<void()> probe_;
+};
+
+// The started game on the shipped assets, a small scene of its own as the pages' owner, and
+// helpers that open a page on it and tap through the engine's touch dispatch.
+class PagesTest : public LifecycleTest {
+protected:
+    void SetUp() override {
+        LifecycleTest::SetUp();
+        Game::getInstance()->initInstance();
+        scene = engine::Scene::create();
+        engine::Director::getInstance()->runWithScene(scene);
+        clock.step(1);
+    }
+
+    GameManager* gm() const { return Game::getInstance()->getGameManager(); }
+
+    // Adds the page to the scene as the owners do and lets the opening animation end.
+    template <class P> P* open(P* page, int z = 3020) {
+        EXPECT_NE(page, nullptr);
+        if (!page) return nullptr;
+        page->setPosition(Game::SCREEN_CENTER);
+        scene->addChild(page, z);
+        page->showByScale(false, 0.3f);
+        settle();
+        return page;
+    }
+    // Runs frames past a 0.3 s animation.
+    void settle(float seconds = 0.4f) { clock.advance(seconds); }
+    // A tap on the centre of `node`, then one frame.
+    void tap(const engine::Node* node, int id = 0) {
+        ASSERT_NE(node, nullptr);
+        touch.tapNode(node, id);
+        clock.step(1);
+    }
+    void tapAt(const engine::Vec2& world) {
+        touch.tap(world);
+        clock.step(1);
+    }
+    // A world point on the dim background, well away from any page frame.
+    static engine::Vec2 outside() { return engine::Vec2(Game::SCREEN_CENTER.x, 8.f); }
+
+    // Whether `node` and all its parents are visible.
+    static bool shown(const engine::Node* node) {
+        for (const engine::Node* n = node; n; n = n->getParent())
+            if (!n->isVisible()) return false;
+        return node != nullptr;
+    }
+    // Every label below `root` whose text is `text`.
+    static std::vector<engine::Label*> labelsWithText(engine::Node* root, const std::string& text) {
+        std::vector<engine::Label*> found;
+        walk(root, [&](engine::Node* n) {
+            auto* l = dynamic_cast<engine::Label*>(n);
+            if (l && l->getString() == text) found.push_back(l);
+        });
+        return found;
+    }
+    static void walk(engine::Node* root, const std::function<void(engine::Node*)>& visit) {
+        if (!root) return;
+        visit(root);
+        for (engine::Node* c : root->getChildren()) walk(c, visit);
+    }
+    // Whether `page` is still in the scene.
+    bool inScene(const engine::Node* page) const {
+        for (engine::Node* c : scene->getChildren())
+            if (c == page) return true;
+        return false;
+    }
+
+    engine::Scene* scene = nullptr;
+};
