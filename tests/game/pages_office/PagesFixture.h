@@ -9,6 +9,7 @@
 #include "engine/app/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/Widget.h"
 #include "game/lifecycle/LifecycleFixture.h"
 #include "model/managers/GameManager.h"
@@ -91,6 +92,25 @@ protected:
         if (!root) return;
         visit(root);
         for (engine::Node* c : root->getChildren()) walk(c, visit);
+    }
+    // Whether a sprite below `root` shows the image `name`.
+    static bool showsImage(engine::Node* root, const std::string& name) {
+        bool found = false;
+        walk(root, [&](engine::Node* n) {
+            auto* sp = dynamic_cast<engine::Sprite*>(n);
+            if (sp && sp->isShowing(name)) found = true;
+        });
+        return found;
+    }
+    // The buttons below `root` in tree order (a yes/no dialog: yes first).
+    static std::vector<engine::ui::Widget*> buttonsBelow(engine::Node* root) {
+        std::vector<engine::ui::Widget*> found;
+        walk(root, [&](engine::Node* n) {
+            if (n == root) return;
+            auto* w = dynamic_cast<engine::ui::Widget*>(n);
+            if (w && w->getDescription() == "Button" && w->isVisible()) found.push_back(w);
+        });
+        return found;
     }
     // Whether `page` is still in the scene.
     bool inScene(const engine::Node* page) const {

@@ -1,9 +1,139 @@
 #include "ui/pages/office/UIAchievementPage.h"
 
-UIAchievementPage* UIAchievementPage::create(std::function<void()>, std::function<void(int)>) {
-    return adoptPage(new UIAchievementPage());
+#include "app/Game.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
+#include "model/data/AchievementData.h"
+#include "model/managers/AchievementManager.h"
+#include "model/managers/GameManager.h"
+#include "model/objects/Achievement.h"
+#include "widgets/SmartButton.h"
+
+using namespace engine;
+
+namespace {
+const char* const kHidden = "???????";
 }
 
-void UIAchievementPage::refresh() {}
+UIAchievementPage* UIAchievementPage::create(const std::function<void()>& close,
+                                             const std::function<void(int)>& receive) {
+    auto* page = new UIAchievementPage();
+    if (!page->init()) {
+        delete page;
+        return nullptr;
+    }
+    page->setup(close, receive);
+    page->autorelease();
+    return page;
+}
 
-void UIAchievementPage::setup() { setupBaseNode(); }
+UIAchievementPage::~UIAchievementPage() = default;
+
+void UIAchievementPage::setup(const std::function<void()>& close, const std::function<void(int)>& receive) {
+    setupBaseNode();
+    manager_ = Game::getInstance()->getGameManager()->achievementManager;
+    close_ = close;
+    receive_ = receive;
+    Node* base = getBaseNode();
+
+    Sprite* frame = pagekit::frame(base, "frame_back.png", Vec2(0, 50), 0);
+    const Vec2 f = frame->getPosition();
+    pagekit::frame(base, "frame_on.png", f, 10);
+    pagekit::button(base, "btn_close_off.png", "btn_close_on.png", "", f + Vec2(0, -365), 2000,
+                    [this] { closeBtnCallback(); });
+    pagekit::frame(base, "tab_achievement.png", f + Vec2(-150, 435), 5);
+
+    const Size view(575, 690);
+    list_.build(base, view.width, view.height, f - Vec2(view.width / 2, view.height / 2) + Vec2(0, 15));
+    list_.view()->addEventListener([this](Ref* s, ui::ScrollView::EventType e) {
+        scrollViewCallback(s, static_cast<int>(e));
+    });
+    if (manager_)
+        for (Achievement* a : manager_->getAchievementList()) addInformToScrollView(a);
+
+    setBackgroundTouch([this] { closeBtnCallback(); }, frame->getContentSize(), f);
+}
+
+void UIAchievementPage::addInformToScrollView(Achievement* achievement) {
+    AchievementData* data = achievement->getAchievementData();
+    ui::Layout* row = list_.addRow(kRowHeight);
+    const Color3B body = pagekit::bodyColour();
+    const std::string font = Game::getTxtFontName();
+
+    pagekit::frame(row, "info_shop_base_coin.png", Vec2(), 0);
+    if (data->getRewardType() == 1) pagekit::frame(row, "icon_stampcard.png", Vec2(125, 39), 5);
+    pagekit::frame(row, "achievement_img.png", Vec2(-193, -19), 2000);
+
+    const bool unlocked = achievement->isUnlocked();
+    Label* name = pagekit::text(row, unlocked ? data->getName() : kHidden, font, 23, body, Vec2(-255, 83), 2000,
+                                Vec2(0.f, 0.5f));
+    name->enableBold();
+    pagekit::fitWidth(name, 380);
+    pagekit::text(row, data->getRareString(), font, 23, body, Vec2(-255 + 505, 83), 2000, Vec2(1.f, 0.5f));
+
+    Label* description = Label::createWithTTF(unlocked ? data->getDescription() : kHidden, font, 20, Size(202, 145));
+    description->setTextColor(Color4B(body.r, body.g, body.b, 255));
+    description->setLineHeight(21);
+    description->setOverflow(Label::Overflow::SHRINK);
+    description->setPosition(Vec2(-12, -20));
+    row->addChild(description, 2000);
+
+    Label* reward = pagekit::text(row, Game::getNumToCommaString(data->getRewardValue(), 3, ","), "fonts/japanese.ttc",
+                                  23, Color3B(238, 220, 25), Vec2(245, 39), 2000, Vec2(1.f, 0.5f));
+    reward->enableOutline(Color4B(79, 32, 0, 255), 2);
+
+    const int id = data->getIndex();
+    ui::Button* button = ui::Button::create("btn_receive_off.png", "btn_receive_on.png", "", ui::TextureResType::PLIST);
+    button->setPosition(Vec2(178, -40));
+    button->setTag(id);
+    button->addClickEventListener([this, id](Ref*) { receiveBtnCallback(id); });
+    button->setEnabled(achievement->canReceive());
+    button->setVisible(!achievement->hasReceived());
+    row->addChild(button, 2000);
+
+    buttons_.push_back(button);
+    names_.push_back(name);
+    descriptions_.push_back(description);
+    rewards_.push_back(reward);
+}
+
+void UIAchievementPage::refresh() {
+    if (!manager_) return;
+    for (size_t i = 0; i < buttons_.size(); ++i) {
+        Achievement* a = manager_->getAchievement(buttons_[i]->getTag());
+        if (!a) continue;
+        if (a->hasReceived()) {
+            buttons_[i]->setVisible(false);
+        } else if (a->canReceive() && !buttons_[i]->isEnabled()) {
+            buttons_[i]->setEnabled(true);
+            names_[i]->setString(a->getAchievementData()->getName());
+            descriptions_[i]->setString(a->getAchievementData()->getDescription());
+        }
+    }
+}
+
+void UIAchievementPage::scrollViewCallback(Ref*, int) {}
+
+void UIAchievementPage::closeBtnCallback() {
+    pagekit::sfx("sfx_btn_normal");
+    if (close_) close_();
+}
+
+void UIAchievementPage::receiveBtnCallback(int id) {
+    pagekit::sfx("sfx_btn_receive");
+    if (receive_) receive_(id);
+}
+
+namespace {
+template <class T> T* byId(const std::vector<T*>& list, int id) {
+    return id >= 1 && id <= static_cast<int>(list.size()) ? list[id - 1] : nullptr;
+}
+}  // namespace
+
+ui::Button* UIAchievementPage::getReceiveButton(int id) const { return byId(buttons_, id); }
+Label* UIAchievementPage::getNameLabel(int id) const { return byId(names_, id); }
+Label* UIAchievementPage::getDescriptionLabel(int id) const { return byId(descriptions_, id); }
+Label* UIAchievementPage::getRewardLabel(int id) const { return byId(rewards_, id); }

@@ -1,14 +1,53 @@
 #pragma once
 #include <functional>
+#include <vector>
 
 #include "ui/core/UICustomPage.h"
+#include "ui/pages/office/PageKit.h"
 
-// The achievement list. A stand-in with its factory and the operations its owners call, until the
-// page itself is built; it shows nothing and calls nothing back.
+class AchievementManager;
+class Achievement;
+namespace engine {
+class Label;
+namespace ui {
+class Button;
+}
+}  // namespace engine
+
+// The 39 achievements in id order, one row each: name and description (question marks until
+// unlocked), rarity, reward and a receive button. The page grants nothing: it hands the id to
+// its owner, which grants the reward and calls refresh.
 class UIAchievementPage : public UICustomPage {
 public:
-    static UIAchievementPage* create(std::function<void()> close, std::function<void(int)> receive);
-    void refresh();
+    static const int kRowHeight = 215;
 
-    void setup();
+    // The page, or null when the layer cannot be made (autoreleased).
+    static UIAchievementPage* create(const std::function<void()>& close, const std::function<void(int)>& receive);
+    ~UIAchievementPage() override;
+
+    // Brings the receive buttons and texts up to date after a receive.
+    void refresh();
+    void scrollViewCallback(engine::Ref* sender, int event);
+    void closeBtnCallback();
+    void receiveBtnCallback(int id);
+
+    const pagekit::RowList& getList() const { return list_; }
+    engine::ui::Button* getReceiveButton(int id) const;
+    engine::Label* getNameLabel(int id) const;
+    engine::Label* getDescriptionLabel(int id) const;
+    engine::Label* getRewardLabel(int id) const;
+
+private:
+    UIAchievementPage() = default;
+    void setup(const std::function<void()>& close, const std::function<void(int)>& receive);
+    void addInformToScrollView(Achievement* achievement);
+
+    AchievementManager* manager_ = nullptr;
+    std::function<void()> close_;
+    std::function<void(int)> receive_;
+    pagekit::RowList list_;
+    std::vector<engine::ui::Button*> buttons_;
+    std::vector<engine::Label*> names_;
+    std::vector<engine::Label*> descriptions_;
+    std::vector<engine::Label*> rewards_;
 };
