@@ -167,3 +167,18 @@ TEST_F(AchievementPageTest, CloseButtonAndOutside) {
     tapAt(outside());
     EXPECT_EQ(closed, 1);
 }
+
+// Also the pictures to look at, with PAGE_SHOTS set.
+TEST_F(AchievementPageTest, AnUnlockedAchievementOpensWithItsTextsAndAnEnabledButton) {
+    gm()->achievementManager->unlock(static_cast<GameConstant::AchievementIndex>(1));
+    UIAchievementPage* a = open(UIAchievementPage::create([] {}, [](int) {}));
+    EXPECT_EQ(a->getNameLabel(1)->getString(), gm()->achievementManager->getAchievement(1)->getAchievementData()->getName());
+    EXPECT_TRUE(a->getReceiveButton(1)->isEnabled());
+    snapshot("achievement");
+    a->hide(true);
+    clock.step(2);
+    UIHelpPage* h = open(UIHelpPage::create([] {}, [] {}, [] {}));
+    snapshot("help");
+    h->hide(true);
+    clock.step(2);
+}

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "app/Game.h"
 #include "engine/app/Director.h"
 #include "engine/scene/Label.h"
+#include "engine/render/sdl/SdlRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Widget.h"
@@ -101,6 +103,21 @@ protected:
             if (sp && sp->isShowing(name)) found = true;
         });
         return found;
+    }
+    // With PAGE_SHOTS set to a folder, draws the scene on a software canvas of the design size
+    // and writes it there as `name`.png, for looking at a page; otherwise nothing.
+    void snapshot(const std::string& name) {
+        const char* dir = std::getenv("PAGE_SHOTS");
+        if (!dir || !*dir) return;
+        auto r = engine::SdlRenderer::createSoftware(640, 1136);
+        if (!r) return;
+        engine::Renderer* before = engine::Renderer::getCurrent();
+        engine::Renderer::setCurrent(r.get());
+        r->setProjection(engine::Rect(0, 0, 640, 1136));
+        r->beginFrame(engine::Color4B(40, 40, 40, 255));
+        scene->visit(r.get(), engine::AffineTransform::identity());
+        r->savePng(std::string(dir) + "/" + name + ".png");
+        engine::Renderer::setCurrent(before);
     }
     // The buttons below `root` in tree order (a yes/no dialog: yes first).
     static std::vector<engine::ui::Widget*> buttonsBelow(engine::Node* root) {
