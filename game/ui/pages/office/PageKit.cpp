@@ -56,6 +56,8 @@ Label* text(Node* parent, const std::string& txt, const std::string& font, float
     return l;
 }
 
+Node* newMark(Node* parent, const Vec2& pos, int z) { return frame(parent, "new.png", pos, z); }
+
 void fitWidth(Label* label, float maxWidth) {
     const float w = label->getContentSize().width;
     if (w > maxWidth && w > 0.f) label->setScale(maxWidth / w);

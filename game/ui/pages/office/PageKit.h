@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/base/Color.h"
 #include "engine/base/Vec2.h"
@@ -21,6 +23,26 @@ class SmartButton;
 // set-up reads as its layout.
 namespace pagekit {
 
+// The pages' factory step: the page with its layer initialised and its `setup(args...)` run,
+// autoreleased; null when the layer cannot be made. A page befriends it.
+template <class P, class... Args> P* createPage(Args&&... args) {
+    P* page = new P();
+    if (!page->init()) {
+        delete page;
+        return nullptr;
+    }
+    page->setup(std::forward<Args>(args)...);
+    page->autorelease();
+    return page;
+}
+#define PAGEKIT_FRIEND_FACTORY \
+    template <class P, class... Args> friend P* pagekit::createPage(Args&&... args)
+
+// The element at `k` of a page's node list, null out of range.
+template <class T> T* at(const std::vector<T*>& list, int k) {
+    return k >= 0 && k < static_cast<int>(list.size()) ? list[k] : nullptr;
+}
+
 // The body text colour of every page.
 engine::Color3B bodyColour();
 
@@ -37,6 +59,8 @@ SmartButton* button(engine::Node* parent, const std::string& normal, const std::
 engine::Label* text(engine::Node* parent, const std::string& txt, const std::string& font, float size,
                     const engine::Color3B& colour, const engine::Vec2& pos, int z,
                     const engine::Vec2& anchor = engine::Vec2(0.5f, 0.5f));
+// The pulsing new badge at `pos`.
+engine::Node* newMark(engine::Node* parent, const engine::Vec2& pos, int z);
 // Scales `label` down so that it is at most `maxWidth` wide.
 void fitWidth(engine::Label* label, float maxWidth);
 // Plays a button sound.

@@ -1,6 +1,7 @@
 #include "ui/pages/office/UIAchievementPage.h"
 
 #include "app/Game.h"
+#include "ui/pages/office/PageKit.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
@@ -20,14 +21,7 @@ const char* const kHidden = "???????";
 
 UIAchievementPage* UIAchievementPage::create(const std::function<void()>& close,
                                              const std::function<void(int)>& receive) {
-    auto* page = new UIAchievementPage();
-    if (!page->init()) {
-        delete page;
-        return nullptr;
-    }
-    page->setup(close, receive);
-    page->autorelease();
-    return page;
+    return pagekit::createPage<UIAchievementPage>(close, receive);
 }
 
 UIAchievementPage::~UIAchievementPage() = default;
@@ -127,13 +121,7 @@ void UIAchievementPage::receiveBtnCallback(int id) {
     if (receive_) receive_(id);
 }
 
-namespace {
-template <class T> T* byId(const std::vector<T*>& list, int id) {
-    return id >= 1 && id <= static_cast<int>(list.size()) ? list[id - 1] : nullptr;
-}
-}  // namespace
-
-ui::Button* UIAchievementPage::getReceiveButton(int id) const { return byId(buttons_, id); }
-Label* UIAchievementPage::getNameLabel(int id) const { return byId(names_, id); }
-Label* UIAchievementPage::getDescriptionLabel(int id) const { return byId(descriptions_, id); }
-Label* UIAchievementPage::getRewardLabel(int id) const { return byId(rewards_, id); }
+ui::Button* UIAchievementPage::getReceiveButton(int id) const { return pagekit::at(buttons_, id - 1); }
+Label* UIAchievementPage::getNameLabel(int id) const { return pagekit::at(names_, id - 1); }
+Label* UIAchievementPage::getDescriptionLabel(int id) const { return pagekit::at(descriptions_, id - 1); }
+Label* UIAchievementPage::getRewardLabel(int id) const { return pagekit::at(rewards_, id - 1); }

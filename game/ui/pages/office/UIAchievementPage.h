@@ -38,6 +38,7 @@ public:
     engine::Label* getRewardLabel(int id) const;
 
 private:
+    PAGEKIT_FRIEND_FACTORY;
     UIAchievementPage() = default;
     void setup(const std::function<void()>& close, const std::function<void(int)>& receive);
     void addInformToScrollView(Achievement* achievement);

@@ -15,14 +15,7 @@ using namespace engine;
 
 UIHelpPage* UIHelpPage::create(const std::function<void()>& close, const std::function<void()>& reset,
                                const std::function<void()>& mail) {
-    auto* page = new UIHelpPage();
-    if (!page->init()) {
-        delete page;
-        return nullptr;
-    }
-    page->setup(close, reset, mail);
-    page->autorelease();
-    return page;
+    return pagekit::createPage<UIHelpPage>(close, reset, mail);
 }
 
 UIHelpPage::~UIHelpPage() = default;
@@ -141,12 +134,6 @@ void UIHelpPage::closeBtnCallback() {
     if (close_) close_();
 }
 
-Node* UIHelpPage::getMenuButton(int topic) const {
-    return topic >= 0 && topic < static_cast<int>(menuButtons_.size()) ? menuButtons_[topic] : nullptr;
-}
-Node* UIHelpPage::getTopicPage(int topic) const {
-    return topic >= 0 && topic < static_cast<int>(pages_.size()) ? pages_[topic] : nullptr;
-}
-Node* UIHelpPage::getBackButton(int topic) const {
-    return topic >= 0 && topic < static_cast<int>(backButtons_.size()) ? backButtons_[topic] : nullptr;
-}
+Node* UIHelpPage::getMenuButton(int topic) const { return pagekit::at(menuButtons_, topic); }
+Node* UIHelpPage::getTopicPage(int topic) const { return pagekit::at(pages_, topic); }
+Node* UIHelpPage::getBackButton(int topic) const { return pagekit::at(backButtons_, topic); }

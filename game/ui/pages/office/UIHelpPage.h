@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ui/core/UICustomPage.h"
+#include "ui/pages/office/PageKit.h"
 
 class UIDialogNode;
 namespace engine {
@@ -39,6 +40,7 @@ public:
     UIDialogNode* getResetDialog() const { return dialog_; }
 
 private:
+    PAGEKIT_FRIEND_FACTORY;
     UIHelpPage() = default;
     void setup(const std::function<void()>& close, const std::function<void()>& reset,
                const std::function<void()>& mail);

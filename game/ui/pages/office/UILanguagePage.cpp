@@ -26,14 +26,7 @@ const LanguageButton kButtons[4] = {
 }  // namespace
 
 UILanguagePage* UILanguagePage::create(const std::function<void()>& close, const std::function<void(bool)>& changed) {
-    auto* page = new UILanguagePage();
-    if (!page->init()) {
-        delete page;
-        return nullptr;
-    }
-    page->setup(close, changed);
-    page->autorelease();
-    return page;
+    return pagekit::createPage<UILanguagePage>(close, changed);
 }
 
 UILanguagePage::~UILanguagePage() = default;

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "ui/core/UICustomPage.h"
+#include "ui/pages/office/PageKit.h"
 
 class Game;
 namespace engine {
@@ -31,6 +32,7 @@ public:
     engine::Node* getDimBackground() const;
 
 private:
+    PAGEKIT_FRIEND_FACTORY;
     UILanguagePage() = default;
     void setup(const std::function<void()>& close, const std::function<void(bool)>& changed);
 

@@ -19,14 +19,7 @@ const int kMaxPercent = 100;
 }  // namespace
 
 UISoundPage* UISoundPage::create(const std::function<void()>& close) {
-    auto* page = new UISoundPage();
-    if (!page->init()) {
-        delete page;
-        return nullptr;
-    }
-    page->setup(close);
-    page->autorelease();
-    return page;
+    return pagekit::createPage<UISoundPage>(close);
 }
 
 UISoundPage::~UISoundPage() { withdrawConsentListener(); }

@@ -4,6 +4,7 @@
 #include "app/UserConsentListener.h"
 #include "engine/ui/Slider.h"
 #include "ui/core/UICustomPage.h"
+#include "ui/pages/office/PageKit.h"
 
 namespace engine {
 class Node;
@@ -38,6 +39,7 @@ public:
     engine::Node* getPrivacyButton() const { return privacyBtn_; }
 
 private:
+    PAGEKIT_FRIEND_FACTORY;
     UISoundPage() = default;
     void setup(const std::function<void()>& close);
     // One volume row at the label's position: the bar frame, the fill and the slider.
