@@ -104,9 +104,9 @@ class AchievementPageTest : public PagesTest {};
 
 TEST_F(AchievementPageTest, ThirtyNineRowsTopFirstLockedHiddenRewardsGrouped) {
     UIAchievementPage* page = open(UIAchievementPage::create([] {}, [](int) {}));
-    ASSERT_EQ(page->getList().rowCount(), 39);
-    EXPECT_FLOAT_EQ(page->getList().view()->getInnerContainerSize().height, 8385.f);
-    EXPECT_TRUE(page->getList().view()->isTouchEnabled());
+    ASSERT_EQ(page->getList()->getTag(), 39);
+    EXPECT_FLOAT_EQ(page->getList()->getInnerContainerSize().height, 8385.f);
+    EXPECT_TRUE(page->getList()->isTouchEnabled());
     EXPECT_GT(page->getReceiveButton(1)->getParent()->getPositionY(), page->getReceiveButton(2)->getParent()->getPositionY());
     for (Achievement* a : gm()->achievementManager->getAchievementList()) {
         const int id = a->getAchievementData()->getIndex();
@@ -142,7 +142,7 @@ TEST_F(AchievementPageTest, RefreshRevealsUnlockedAndHidesReceivedWithoutRebuild
     EXPECT_EQ(page->getNameLabel(3)->getString(), am->getAchievement(3)->getAchievementData()->getName());
     EXPECT_EQ(page->getDescriptionLabel(7)->getString(), am->getAchievement(7)->getAchievementData()->getDescription());
 
-    page->getList().view()->jumpToTop();
+    page->getList()->jumpToTop();
     clock.step(1);
     tap(three);
     EXPECT_EQ(asked, std::vector<int>{3});

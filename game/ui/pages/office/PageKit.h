@@ -11,16 +11,11 @@ namespace engine {
 class Label;
 class Node;
 class Sprite;
-namespace ui {
-class ScrollView;
-class Layout;
-}  // namespace ui
 }  // namespace engine
 class SmartButton;
 
-// The small building steps the office and town pages share: images, buttons, labels and the
-// scrolled row list, each added to a parent at a place and z-order in one call, so a page's
-// set-up reads as its layout.
+// The office pages' own building steps beside the shared page parts: anchored pictures and
+// labels, the factory step and node-list lookups.
 namespace pagekit {
 
 // The pages' factory step: the page with its layer initialised and its `setup(args...)` run,
@@ -61,29 +56,5 @@ engine::Label* text(engine::Node* parent, const std::string& txt, const std::str
                     const engine::Vec2& anchor = engine::Vec2(0.5f, 0.5f));
 // The pulsing new badge at `pos`.
 engine::Node* newMark(engine::Node* parent, const engine::Vec2& pos, int z);
-// Scales `label` down so that it is at most `maxWidth` wide.
-void fitWidth(engine::Label* label, float maxWidth);
-// Plays a button sound.
-void sfx(const char* name);
-
-// The scrolled list of the pages: the view (its tag counts the rows) with one content layout
-// whose rows run downward from the top.
-class RowList {
-public:
-    // Adds the view of `size` at `pos` (its lower-left corner) to `parent` at z 3000.
-    void build(engine::Node* parent, float width, float height, const engine::Vec2& pos);
-    // Appends a row of `rowHeight` and gives its node (centred in the row).
-    engine::ui::Layout* addRow(float rowHeight);
-    // Drops every row.
-    void clear();
-    engine::ui::ScrollView* view() const { return view_; }
-    engine::ui::Layout* content() const { return content_; }
-    int rowCount() const;
-
-private:
-    engine::ui::ScrollView* view_ = nullptr;
-    engine::ui::Layout* content_ = nullptr;
-    float total_ = 0.f;
-};
 
 }  // namespace pagekit

@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "ui/pages/office/PageKit.h"
+#include "ui/pages/town/PageParts.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
@@ -41,8 +42,8 @@ void UIAchievementPage::setup(const std::function<void()>& close, const std::fun
     pagekit::frame(base, "tab_achievement.png", f + Vec2(-150, 435), 5);
 
     const Size view(575, 690);
-    list_.build(base, view.width, view.height, f - Vec2(view.width / 2, view.height / 2) + Vec2(0, 15));
-    list_.view()->addEventListener([this](Ref* s, ui::ScrollView::EventType e) {
+    list_ = pageparts::createScrollList(base, view, f - Vec2(view.width / 2, view.height / 2) + Vec2(0, 15));
+    list_.view->addEventListener([this](Ref* s, ui::ScrollView::EventType e) {
         scrollViewCallback(s, static_cast<int>(e));
     });
     if (manager_)
@@ -53,7 +54,7 @@ void UIAchievementPage::setup(const std::function<void()>& close, const std::fun
 
 void UIAchievementPage::addInformToScrollView(Achievement* achievement) {
     AchievementData* data = achievement->getAchievementData();
-    ui::Layout* row = list_.addRow(kRowHeight);
+    ui::Layout* row = pageparts::addScrollRow(list_, kRowHeight);
     const Color3B body = pagekit::bodyColour();
     const std::string font = Game::getTxtFontName();
 
@@ -65,7 +66,7 @@ void UIAchievementPage::addInformToScrollView(Achievement* achievement) {
     Label* name = pagekit::text(row, unlocked ? data->getName() : kHidden, font, 23, body, Vec2(-255, 83), 2000,
                                 Vec2(0.f, 0.5f));
     name->enableBold();
-    pagekit::fitWidth(name, 380);
+    pageparts::fitWidth(name, 380);
     pagekit::text(row, data->getRareString(), font, 23, body, Vec2(-255 + 505, 83), 2000, Vec2(1.f, 0.5f));
 
     Label* description = Label::createWithTTF(unlocked ? data->getDescription() : kHidden, font, 20, Size(202, 145));
@@ -112,12 +113,12 @@ void UIAchievementPage::refresh() {
 void UIAchievementPage::scrollViewCallback(Ref*, int) {}
 
 void UIAchievementPage::closeBtnCallback() {
-    pagekit::sfx("sfx_btn_normal");
+    pageparts::playSfx("sfx_btn_normal");
     if (close_) close_();
 }
 
 void UIAchievementPage::receiveBtnCallback(int id) {
-    pagekit::sfx("sfx_btn_receive");
+    pageparts::playSfx("sfx_btn_receive");
     if (receive_) receive_(id);
 }
 

@@ -4,6 +4,7 @@
 
 #include "ui/core/UICustomPage.h"
 #include "ui/pages/office/PageKit.h"
+#include "ui/pages/town/PageParts.h"
 
 class AchievementManager;
 class Achievement;
@@ -31,7 +32,7 @@ public:
     void closeBtnCallback();
     void receiveBtnCallback(int id);
 
-    const pagekit::RowList& getList() const { return list_; }
+    engine::ui::ScrollView* getList() const { return list_.view; }
     engine::ui::Button* getReceiveButton(int id) const;
     engine::Label* getNameLabel(int id) const;
     engine::Label* getDescriptionLabel(int id) const;
@@ -46,7 +47,7 @@ private:
     AchievementManager* manager_ = nullptr;
     std::function<void()> close_;
     std::function<void(int)> receive_;
-    pagekit::RowList list_;
+    pageparts::ScrollList list_;
     std::vector<engine::ui::Button*> buttons_;
     std::vector<engine::Label*> names_;
     std::vector<engine::Label*> descriptions_;

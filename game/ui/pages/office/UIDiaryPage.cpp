@@ -22,6 +22,7 @@
 #include "model/objects/Product.h"
 #include "services/LocaleManager.h"
 #include "ui/pages/office/PageKit.h"
+#include "ui/pages/town/PageParts.h"
 #include "widgets/SmartButton.h"
 
 using namespace engine;
@@ -65,7 +66,7 @@ UIDiaryPage* UIDiaryPage::create(const std::function<void()>& close) {
 UIDiaryPage::~UIDiaryPage() { withdrawHook(); }
 
 void UIDiaryPage::sfx(const char* name) const {
-    if (setupDone_) pagekit::sfx(name);
+    if (setupDone_) pageparts::playSfx(name);
 }
 
 void UIDiaryPage::setup(const std::function<void()>& close) {
@@ -155,7 +156,7 @@ void UIDiaryPage::createDiaryMainPage() {
         const Size bs = title->getContentSize();
         Label* name = pagekit::text(title, data ? data->getName() : std::string(), font, 25, pagekit::bodyColour(),
                                     Vec2(bs.width / 2, bs.height / 2), 2000);
-        pagekit::fitWidth(name, 480);
+        pageparts::fitWidth(name, 480);
         Node* mark = pagekit::newMark(content, centre + Vec2(-225, 5), 3010);
         mark->setVisible(isNew);
         titleButtons_[k] = title;
@@ -189,7 +190,7 @@ void UIDiaryPage::createDiaryContentPage() {
         for (int y = 270; y >= -250; y -= 40) pagekit::frame(page, "diary_line.png", c + Vec2(0, y), 2000);
         Label* title = pagekit::text(page, data ? data->getName() : std::string(), font, 25, body, c + Vec2(-220, 273),
                                      2005, Vec2(0.f, 0.f));
-        pagekit::fitWidth(title, 450);
+        pageparts::fitWidth(title, 450);
         Label* body_ = Label::createWithTTF(data ? data->getDescription() : std::string(), font, 23, Size(450, 0));
         body_->setTextColor(Color4B(body.r, body.g, body.b, 255));
         body_->setLineHeight(40);
@@ -310,7 +311,7 @@ void UIDiaryPage::changeDiaryPage(int page) {
         titleButtons_[page]->loadTexturePressed("diary_title.png", ui::TextureResType::PLIST);
     }
     title->setScale(1.f);
-    pagekit::fitWidth(title, 450);
+    pageparts::fitWidth(title, 450);
 }
 
 void UIDiaryPage::createSellRecordPage() {
@@ -379,7 +380,7 @@ ui::ScrollView* UIDiaryPage::createRecordScrollView(Node* target, const Vec2& ce
         Product* product = products_->getProduct(ids[i]);
         Label* name = pagekit::text(content, product ? product->getProductData()->getName() : std::string(), font, 23,
                                     body, picture->getPosition() + Vec2(55, kRowHeight / 2 - 10), 2005, Vec2(0.f, 0.5f));
-        pagekit::fitWidth(name, 280);
+        pageparts::fitWidth(name, 280);
         pagekit::text(content, values[i], Game::getTxtFontName(), 23, body, name->getPosition() + Vec2(375, 0), 2005,
                       Vec2(1.f, 0.5f));
     }
@@ -397,7 +398,7 @@ void UIDiaryPage::sellProductCallback(int) {
 }
 
 void UIDiaryPage::closeBtnCallback() {
-    pagekit::sfx("sfx_btn_normal");
+    pageparts::playSfx("sfx_btn_normal");
     withdrawHook();
     if (close_) close_();
 }

@@ -9,6 +9,7 @@
 #include "services/LocaleManager.h"
 #include "ui/core/UIDialogNode.h"
 #include "ui/pages/office/PageKit.h"
+#include "ui/pages/town/PageParts.h"
 #include "widgets/SmartButton.h"
 
 using namespace engine;
@@ -87,14 +88,14 @@ Node* UIHelpPage::createHelpContentPage(const std::string& image, int number) {
 
 void UIHelpPage::menuBtnCallback(int topic) {
     if (topic < 0 || topic >= static_cast<int>(pages_.size())) return;
-    pagekit::sfx("sfx_btn_normal");
+    pageparts::playSfx("sfx_btn_normal");
     menu_->setVisible(false);
     pages_[topic]->setVisible(true);
 }
 
 void UIHelpPage::backBtnCallback(int topic) {
     if (topic < 0 || topic >= static_cast<int>(pages_.size())) return;
-    pagekit::sfx("sfx_btn_normal");
+    pageparts::playSfx("sfx_btn_normal");
     menu_->setVisible(true);
     pages_[topic]->setVisible(false);
 }
@@ -102,7 +103,7 @@ void UIHelpPage::backBtnCallback(int topic) {
 void UIHelpPage::resetBtnCallback() {
     // One question at a time: a second tap while it is open (or two fingers) asks nothing more.
     if (dialog_) return;
-    pagekit::sfx("sfx_btn_normal");
+    pageparts::playSfx("sfx_btn_normal");
     dialog_ = UIDialogNode::createDialog([this] { dialogConfirmBtnCallback(); }, [this] { dialogCloseBtnCallback(); });
     if (!dialog_) return;
     dialog_->setPosition(Game::SCREEN_CENTER);
@@ -125,12 +126,12 @@ void UIHelpPage::dialogCloseBtnCallback() {
 }
 
 void UIHelpPage::emailBtnCallback() {
-    pagekit::sfx("sfx_btn_normal");
+    pageparts::playSfx("sfx_btn_normal");
     if (mail_) mail_();
 }
 
 void UIHelpPage::closeBtnCallback() {
-    pagekit::sfx("sfx_btn_normal");
+    pageparts::playSfx("sfx_btn_normal");
     if (close_) close_();
 }
 

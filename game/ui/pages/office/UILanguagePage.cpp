@@ -6,6 +6,7 @@
 #include "services/LocaleManager.h"
 #include "ui/pages/office/LanguageSheets.h"
 #include "ui/pages/office/PageKit.h"
+#include "ui/pages/town/PageParts.h"
 #include "widgets/SmartButton.h"
 
 using namespace engine;
@@ -74,7 +75,7 @@ void UILanguagePage::switchBtnCallback(int language) {
 }
 
 void UILanguagePage::closeBtnCallback() {
-    pagekit::sfx("sfx_btn_normal");
+    pageparts::playSfx("sfx_btn_normal");
     if (close_) close_();
 }
 

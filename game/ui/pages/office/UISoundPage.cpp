@@ -10,6 +10,7 @@
 #include "platform/ConsentManager.h"
 #include "services/AudioManager.h"
 #include "ui/pages/office/PageKit.h"
+#include "ui/pages/town/PageParts.h"
 
 using namespace engine;
 
@@ -114,7 +115,7 @@ void UISoundPage::onSlider(Ref* sender, Slider::EventType event, bool music) {
 }
 
 void UISoundPage::privacyBtnCallback() {
-    pagekit::sfx("sfx_btn_normal");
+    pageparts::playSfx("sfx_btn_normal");
     Game::getInstance()->setUserConsentListener(this);
     ConsentManager::getInstance()->showUserConsentDialog();
 }
@@ -127,7 +128,7 @@ void UISoundPage::onUserConsentResult(bool agreed) {
 }
 
 void UISoundPage::closeBtnCallback() {
-    pagekit::sfx("sfx_btn_normal");
+    pageparts::playSfx("sfx_btn_normal");
     if (close_) close_();
 }
 
