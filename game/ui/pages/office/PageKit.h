@@ -13,6 +13,7 @@ class Node;
 class Sprite;
 }  // namespace engine
 class SmartButton;
+class UIDialogNode;
 
 // The office pages' own building steps beside the shared page parts: anchored pictures and
 // labels, the factory step and node-list lookups.
@@ -56,5 +57,36 @@ engine::Label* text(engine::Node* parent, const std::string& txt, const std::str
                     const engine::Vec2& anchor = engine::Vec2(0.5f, 0.5f));
 // The pulsing new badge at `pos`.
 engine::Node* newMark(engine::Node* parent, const engine::Vec2& pos, int z);
+
+// The framed window of the list pages: "frame_back.png" at (0, 50) with "frame_on.png" over it,
+// the close button 365 below its centre (calling `close`, given back in `closeButton`) and the
+// title tab at `titleOffset` from its centre. Gives the frame.
+engine::Sprite* framedWindow(engine::Node* base, const std::string& title, const engine::Vec2& titleOffset,
+                             std::function<void()> close, SmartButton** closeButton = nullptr);
+
+// One shop row of the branch and design lists at the row origin: the plate ("info_shop_base"
+// when bought, else the coin plate), the picture, the bold name (at most 510 wide), the
+// description box and, when new, the new badge. Gives the picture.
+engine::Sprite* shopRow(engine::Node* row, bool bought, const std::string& picture, const std::string& name,
+                        const std::string& description, bool shrinkDescription, bool isNew);
+// The coin price of a row, grouped by three, right-anchored at (245, 39).
+engine::Label* shopPrice(engine::Node* row, int price);
+
+// The yes/no purchase question of a page: at most one open, on the page at z 3025 at the
+// screen centre, its tag the id in question.
+class BuyQuestion {
+public:
+    // Opens the question unless one is open (then nothing happens and false is given).
+    bool ask(engine::Node* page, const std::string& text, int tag, std::function<void()> confirm,
+             std::function<void()> cancel);
+    // Ends an open question at once (the tag of it in `tag`); false when none is open.
+    bool confirm(int& tag);
+    // Shrinks an open question away; false when none is open.
+    bool cancel();
+    UIDialogNode* dialog() const { return dialog_; }
+
+private:
+    UIDialogNode* dialog_ = nullptr;
+};
 
 }  // namespace pagekit

@@ -34,12 +34,8 @@ void UIAchievementPage::setup(const std::function<void()>& close, const std::fun
     receive_ = receive;
     Node* base = getBaseNode();
 
-    Sprite* frame = pagekit::frame(base, "frame_back.png", Vec2(0, 50), 0);
+    Sprite* frame = pagekit::framedWindow(base, "tab_achievement.png", Vec2(-150, 435), [this] { closeBtnCallback(); });
     const Vec2 f = frame->getPosition();
-    pagekit::frame(base, "frame_on.png", f, 10);
-    pagekit::button(base, "btn_close_off.png", "btn_close_on.png", "", f + Vec2(0, -365), 2000,
-                    [this] { closeBtnCallback(); });
-    pagekit::frame(base, "tab_achievement.png", f + Vec2(-150, 435), 5);
 
     const Size view(575, 690);
     list_ = pageparts::createScrollList(base, view, f - Vec2(view.width / 2, view.height / 2) + Vec2(0, 15));

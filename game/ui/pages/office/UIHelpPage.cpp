@@ -29,12 +29,8 @@ void UIHelpPage::setup(const std::function<void()>& close, const std::function<v
     mail_ = mail;
     Node* base = getBaseNode();
 
-    frame_ = pagekit::frame(base, "frame_back.png", Vec2(0, 50), 0);
+    frame_ = pagekit::framedWindow(base, "tab_help_03.png", Vec2(0, 430), [this] { closeBtnCallback(); });
     const Vec2 f = frame_->getPosition();
-    pagekit::frame(base, "frame_on.png", f, 10);
-    pagekit::button(base, "btn_close_off.png", "btn_close_on.png", "", f + Vec2(0, -365), 2000,
-                    [this] { closeBtnCallback(); });
-    pagekit::frame(base, "tab_help_03.png", f + Vec2(0, 430), 5);
 
     menu_ = Node::create();
     base->addChild(menu_, 2010);
