@@ -14,7 +14,13 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Widget.h"
 #include "game/lifecycle/LifecycleFixture.h"
+#include "ads/AdsManager.h"
+#include "engine/base/MainThreadQueue.h"
+#include "engine/io/FileUtils.h"
 #include "model/managers/GameManager.h"
+#include "services/DataEncryptor.h"
+#include "services/Settings.h"
+#include "support/MasterDataBuilder.h"
 #include "ui/core/UICustomPage.h"
 
 // A scene that notes what `probe` gives at the moment it is entered.
@@ -46,6 +52,38 @@ protected:
         scene = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(scene);
         clock.step(1);
+    }
+
+    // Restarts the game on the builder's master data (texts and art stay the shipped ones).
+    void useMasterData(const testsupport::MasterDataBuilder& builder) {
+        dataDir_ = std::make_unique<testsupport::TempDir>();
+        builder.install(dataDir_->path());
+        engine::FileUtils::getInstance().setSearchPaths({dataDir_->path(), testsupport::binDir() + "/assets"});
+        Game::getInstance()->reloadData();
+    }
+
+    // A loaded rewarded video of the AnyThink network, shown by the Java side when asked.
+    void loadRewardedVideo() {
+        const std::string json = R"({"android":{"anythink":{"appid":"app","appkey":"key",)"
+                                 R"("videos":{"default":{"placement":"p_video","ratio":2}}}}})";
+        const std::string path = writablePath() + "ads.json";
+        engine::FileUtils::getInstance().writeStringToFile(
+            DataEncryptor::getInstance()->encrypt(json, Settings::getInstance()->get("adsKey")), path);
+        AdsManager* ads = AdsManager::getInstance();
+        ads->setGameManagerSource([] { return Game::getInstance()->getGameManager(); });
+        ASSERT_TRUE(ads->loadConfigFile(path));
+        testsupport::JvmTestEnvironment::setAdLoadDelayMillis(0);
+        ads->createVideoAnyThink("default");
+        drainJava();
+        ASSERT_TRUE(ads->isVideoReady());
+    }
+    // Runs main-thread steps until the Java side is idle and nothing more is queued.
+    void drainJava() {
+        for (int i = 0; i < 50; ++i) {
+            testsupport::JvmTestEnvironment::awaitJavaIdle();
+            engine::MainThreadQueue::getInstance().drain();
+            if (engine::MainThreadQueue::getInstance().pending() == 0) return;
+        }
     }
 
     GameManager* gm() const { return Game::getInstance()->getGameManager(); }
@@ -137,4 +175,7 @@ protected:
     }
 
     engine::Scene* scene = nullptr;
+
+private:
+    std::unique_ptr<testsupport::TempDir> dataDir_;
 };
