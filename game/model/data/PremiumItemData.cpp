@@ -1,5 +1,7 @@
 #include "model/data/PremiumItemData.h"
 
+#include <cstdio>
+
 PremiumItemData::PremiumItemData(int firstValue, int limit, int price,
                                  std::vector<std::unique_ptr<PremiumRewardData>> rewards)
     : firstValue_(firstValue), limit_(limit), price_(price), rewards_(std::move(rewards)) {}
@@ -21,8 +23,12 @@ std::string PremiumItemData::getItemImageName() const {
             return "img_stampcard.png";
         case 2:
             return "img_foodstuff.png";
-        case 3:
-            return "shop_design_img_" + std::to_string(rewards_[0]->getValue(1)) + ".png";
+        case 3: {
+            // The design pictures are numbered with two digits ("shop_design_img_07.png").
+            char name[40];
+            std::snprintf(name, sizeof name, "shop_design_img_%02d.png", rewards_[0]->getValue(1));
+            return name;
+        }
         default:
             return "img_money.png";
     }
