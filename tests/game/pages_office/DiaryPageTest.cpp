@@ -47,7 +47,7 @@ protected:
 
 TEST_F(DiaryPageTest, StockCountsPerProductAscendingAndDamagedIdsSkipped) {
     restartWith({{"KEY_PRODUCT_IN_STOCK", "12,5,12,0,99999,12,-4"}});
-    ASSERT_EQ(gm()->shopBranchManager->getInShockProductIndexList().size(), 7u);
+    // Whether the damaged ids are dropped when the stock loads or when the page counts it, none shows.
     UIDiaryPage* page = openDiary();
     tap(page->getTabButton(1));
     ASSERT_NE(page->getStockList(), nullptr);

@@ -4,6 +4,7 @@
 #include "engine/scene/Sprite.h"
 #include "app/Game.h"
 #include "ui/core/UIDialogNode.h"
+#include "ui/widgets/NewIconImage.h"
 #include "ui/pages/town/PageParts.h"
 #include "widgets/SmartButton.h"
 
@@ -43,7 +44,12 @@ Label* text(Node* parent, const std::string& txt, const std::string& font, float
     return pageparts::addText(parent, txt, font, size, colour, anchor, pos, z);
 }
 
-Node* newMark(Node* parent, const Vec2& pos, int z) { return frame(parent, "new.png", pos, z); }
+Node* newMark(Node* parent, const Vec2& pos, int z) {
+    NewIconImage* mark = NewIconImage::create();
+    mark->setPosition(pos);
+    parent->addChild(mark, z);
+    return mark;
+}
 
 Sprite* framedWindow(Node* base, const std::string& title, const Vec2& titleOffset, std::function<void()> close,
                      SmartButton** closeButton) {

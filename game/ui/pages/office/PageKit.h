@@ -4,6 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "ui/core/UICustomPage.h"
+#include "ui/core/UIParts.h"
+
 #include "engine/base/Color.h"
 #include "engine/base/Vec2.h"
 
@@ -16,23 +19,13 @@ class SmartButton;
 class UIDialogNode;
 
 // The office pages' own building steps beside the shared page parts: anchored pictures and
-// labels, the factory step and node-list lookups.
+// labels, the framed list window, the shop rows, the purchase question and node-list lookups.
 namespace pagekit {
 
-// The pages' factory step: the page with its layer initialised and its `setup(args...)` run,
-// autoreleased; null when the layer cannot be made. A page befriends it.
-template <class P, class... Args> P* createPage(Args&&... args) {
-    P* page = new P();
-    if (!page->init()) {
-        delete page;
-        return nullptr;
-    }
-    page->setup(std::forward<Args>(args)...);
-    page->autorelease();
-    return page;
-}
-#define PAGEKIT_FRIEND_FACTORY \
-    template <class P, class... Args> friend P* pagekit::createPage(Args&&... args)
+// A page befriends the page base's factory tail, which runs its private setup.
+#define PAGEKIT_FRIEND_FACTORY                                                                      \
+    template <class Page, class... Args> friend Page* adoptPage(Page* page, Args&&... args);    \
+    template <class T, class... Args> friend T* UIParts::adoptNode(T* node, Args&&... args)
 
 // The element at `k` of a page's node list, null out of range.
 template <class T> T* at(const std::vector<T*>& list, int k) {
@@ -55,14 +48,15 @@ SmartButton* button(engine::Node* parent, const std::string& normal, const std::
 engine::Label* text(engine::Node* parent, const std::string& txt, const std::string& font, float size,
                     const engine::Color3B& colour, const engine::Vec2& pos, int z,
                     const engine::Vec2& anchor = engine::Vec2(0.5f, 0.5f));
-// The pulsing new badge at `pos`.
-engine::Node* newMark(engine::Node* parent, const engine::Vec2& pos, int z);
 
 // The framed window of the list pages: "frame_back.png" at (0, 50) with "frame_on.png" over it,
 // the close button 365 below its centre (calling `close`, given back in `closeButton`) and the
 // title tab at `titleOffset` from its centre. Gives the frame.
 engine::Sprite* framedWindow(engine::Node* base, const std::string& title, const engine::Vec2& titleOffset,
                              std::function<void()> close, SmartButton** closeButton = nullptr);
+
+// The pulsing new badge at `pos`.
+engine::Node* newMark(engine::Node* parent, const engine::Vec2& pos, int z);
 
 // One shop row of the branch and design lists at the row origin: the plate ("info_shop_base"
 // when bought, else the coin plate), the picture, the bold name (at most 510 wide), the

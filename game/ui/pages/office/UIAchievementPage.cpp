@@ -22,7 +22,7 @@ const char* const kHidden = "???????";
 
 UIAchievementPage* UIAchievementPage::create(const std::function<void()>& close,
                                              const std::function<void(int)>& receive) {
-    return pagekit::createPage<UIAchievementPage>(close, receive);
+    return adoptPage(new UIAchievementPage(), close, receive);
 }
 
 UIAchievementPage::~UIAchievementPage() = default;

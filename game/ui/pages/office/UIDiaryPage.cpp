@@ -60,7 +60,7 @@ ui::ScrollView* makeScrollView(const Size& size, const Vec2& pos, float innerHei
 }  // namespace
 
 UIDiaryPage* UIDiaryPage::create(const std::function<void()>& close) {
-    return pagekit::createPage<UIDiaryPage>(close);
+    return adoptPage(new UIDiaryPage(), close);
 }
 
 UIDiaryPage::~UIDiaryPage() { withdrawHook(); }

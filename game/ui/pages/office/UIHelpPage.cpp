@@ -16,7 +16,7 @@ using namespace engine;
 
 UIHelpPage* UIHelpPage::create(const std::function<void()>& close, const std::function<void()>& reset,
                                const std::function<void()>& mail) {
-    return pagekit::createPage<UIHelpPage>(close, reset, mail);
+    return adoptPage(new UIHelpPage(), close, reset, mail);
 }
 
 UIHelpPage::~UIHelpPage() = default;

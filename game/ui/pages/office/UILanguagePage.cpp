@@ -27,7 +27,7 @@ const LanguageButton kButtons[4] = {
 }  // namespace
 
 UILanguagePage* UILanguagePage::create(const std::function<void()>& close, const std::function<void(bool)>& changed) {
-    return pagekit::createPage<UILanguagePage>(close, changed);
+    return adoptPage(new UILanguagePage(), close, changed);
 }
 
 UILanguagePage::~UILanguagePage() = default;

@@ -19,7 +19,7 @@ using namespace engine;
 
 UIShopBranchPage* UIShopBranchPage::create(const std::function<void()>& close, const std::function<void(int)>& buy,
                                            const std::function<void(int)>& select) {
-    return pagekit::createPage<UIShopBranchPage>(close, buy, select);
+    return adoptPage(new UIShopBranchPage(), close, buy, select);
 }
 
 UIShopBranchPage::~UIShopBranchPage() = default;

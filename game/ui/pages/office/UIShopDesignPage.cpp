@@ -24,7 +24,7 @@ GameConstant::ShopDesignType groupType(int group) { return static_cast<GameConst
 UIShopDesignPage* UIShopDesignPage::create(const std::function<void()>& close, const std::function<void(int)>& buy,
                                            const std::function<void(int)>& select,
                                            const std::function<void(int)>& deselect) {
-    return pagekit::createPage<UIShopDesignPage>(close, buy, select, deselect);
+    return adoptPage(new UIShopDesignPage(), close, buy, select, deselect);
 }
 
 UIShopDesignPage::~UIShopDesignPage() = default;

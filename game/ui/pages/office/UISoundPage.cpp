@@ -20,7 +20,7 @@ const int kMaxPercent = 100;
 }  // namespace
 
 UISoundPage* UISoundPage::create(const std::function<void()>& close) {
-    return pagekit::createPage<UISoundPage>(close);
+    return adoptPage(new UISoundPage(), close);
 }
 
 UISoundPage::~UISoundPage() { withdrawConsentListener(); }

@@ -32,7 +32,7 @@ void outlineWhite(Label* label) {
 
 UIPointMissionPage* UIPointMissionPage::create(const std::function<void()>& close, const ReceiveCallback& receive,
                                                const std::function<void()>& receiveAll) {
-    return pagekit::createPage<UIPointMissionPage>(close, receive, receiveAll);
+    return adoptPage(new UIPointMissionPage(), close, receive, receiveAll);
 }
 
 UIPointMissionPage::~UIPointMissionPage() = default;

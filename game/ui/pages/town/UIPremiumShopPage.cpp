@@ -41,7 +41,7 @@ const int kDesignKind = 3;
 
 UIPremiumShopPage* UIPremiumShopPage::create(int event, const std::function<void()>& close,
                                              const std::function<void(int, int)>& buy) {
-    return pagekit::createPage<UIPremiumShopPage>(event, close, buy);
+    return adoptPage(new UIPremiumShopPage(), event, close, buy);
 }
 
 UIPremiumShopPage::~UIPremiumShopPage() = default;
