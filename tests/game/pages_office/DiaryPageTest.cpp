@@ -1,6 +1,7 @@
 #include <string>
 
 #include "PagesFixture.h"
+#include "engine/base/RefPtr.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/ScrollView.h"
@@ -72,7 +73,8 @@ TEST_F(DiaryPageTest, SoldListNewestFirstAndRebuiltAtOnceOnlyWhileShown) {
     EXPECT_EQ(page->getSalesBuildCount(), 1);
     EXPECT_EQ(rowNames(page->getSoldList()), std::vector<std::string>{productName(7)});
 
-    shops->sellProduct(0, 0, true);  // then 8, while shown
+    shops->sellProduct(0, 0, true);  // then 8, while shown: rebuilt by the frame's end
+    clock.step(1);
     EXPECT_EQ(page->getSalesBuildCount(), 2);
     EXPECT_TRUE(shown(page->getSalesNode()));
     EXPECT_EQ(rowNames(page->getSoldList()), (std::vector<std::string>{productName(8), productName(7)}));
@@ -80,6 +82,7 @@ TEST_F(DiaryPageTest, SoldListNewestFirstAndRebuiltAtOnceOnlyWhileShown) {
 
     tap(page->getTabButton(0));
     shops->sellProduct(0, 0, true);  // 9 while the diary tab is shown
+    clock.step(1);
     EXPECT_EQ(page->getSalesBuildCount(), 2);
     tap(page->getTabButton(1));
     EXPECT_EQ(page->getSalesBuildCount(), 3);
@@ -90,6 +93,26 @@ TEST_F(DiaryPageTest, SoldListNewestFirstAndRebuiltAtOnceOnlyWhileShown) {
     tap(page->getTabButton(0));
     tap(page->getTabButton(1));
     EXPECT_EQ(page->getSalesBuildCount(), 3);
+}
+
+TEST_F(DiaryPageTest, ManySalesInOneStepRebuildOnceByTheFramesEndWithTheFinalState) {
+    restartWith({{"KEY_PRODUCT_IN_STOCK", "7,8,9,10,11"}});
+    UIDiaryPage* page = openDiary();
+    tap(page->getTabButton(1));
+    const int builds = page->getSalesBuildCount();
+    for (int i = 0; i < 4; ++i) gm()->shopBranchManager->sellProduct(0, 0, true);
+    EXPECT_EQ(page->getSalesBuildCount(), builds);
+    clock.step(1);
+    EXPECT_EQ(page->getSalesBuildCount(), builds + 1);
+    EXPECT_EQ(rowNames(page->getStockList()), std::vector<std::string>{productName(11)});
+    EXPECT_EQ(rowNames(page->getSoldList()).size(), 4u);
+    EXPECT_EQ(rowNames(page->getSoldList()).front(), productName(10));
+    // A page closed before the frame's end builds nothing more.
+    engine::RefPtr<UIDiaryPage> keep(page);
+    gm()->shopBranchManager->sellProduct(0, 0, true);
+    page->removeFromParent();
+    clock.step(1);
+    EXPECT_EQ(page->getSalesBuildCount(), builds + 1);
 }
 
 TEST_F(DiaryPageTest, NoHookCallAfterLeavingByCloseByRemovalOrByAFade) {
@@ -120,6 +143,7 @@ TEST_F(DiaryPageTest, NoHookCallAfterLeavingByCloseByRemovalOrByAFade) {
             scene = next;
         }
         gm()->shopBranchManager->sellProduct(0, 0, true);
+        clock.step(1);
         EXPECT_EQ(page->getSalesBuildCount(), builds) << how;
     }
 }

@@ -5,6 +5,8 @@
 
 #include "app/Game.h"
 #include "engine/actions/CompositeActions.h"
+#include "engine/base/MainThreadQueue.h"
+#include "engine/base/RefPtr.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/scene/Label.h"
@@ -389,12 +391,25 @@ ui::ScrollView* UIDiaryPage::createRecordScrollView(Node* target, const Vec2& ce
 }
 
 void UIDiaryPage::sellProductCallback(int) {
-    if (salesNode_ && salesNode_->isVisible()) {
-        rebuildSales();
-        salesNode_->setVisible(true);
-    } else {
+    if (!salesNode_ || !salesNode_->isVisible()) {
         salesDirty_ = true;
+        return;
     }
+    // A catch-up sells hundreds of units in one step and a rebuild per sale takes far more
+    // than a frame: the sales are built once, at the end of the frame, from the final state.
+    if (rebuildPending_) return;
+    rebuildPending_ = true;
+    engine::RefPtr<UIDiaryPage> self(this);
+    engine::MainThreadQueue::getInstance().post([self] {
+        self->rebuildPending_ = false;
+        if (!self->isRunning()) return;
+        if (!self->salesNode_ || !self->salesNode_->isVisible()) {
+            self->salesDirty_ = true;
+            return;
+        }
+        self->rebuildSales();
+        self->salesNode_->setVisible(true);
+    });
 }
 
 void UIDiaryPage::closeBtnCallback() {

@@ -33,7 +33,8 @@ public:
     static UIDiaryPage* create(const std::function<void()>& close);
     ~UIDiaryPage() override;
 
-    // The sell-product hook: rebuilds the sales at once while they are shown, else on the next visit.
+    // The sell-product hook: while the sales are shown they are rebuilt at the end of the
+    // frame (once however many sales came), else on the next visit of the tab.
     void sellProductCallback(int shop);
     void closeBtnCallback();
     void menuBtnCallback(int tab);
@@ -109,5 +110,6 @@ private:
     int currentPage_ = 0;
     bool setupDone_ = false;
     bool salesDirty_ = false;
+    bool rebuildPending_ = false;
     int salesBuilds_ = 0;
 };
