@@ -86,6 +86,25 @@ protected:
         }
     }
 
+    // Photo missions 1 to `missions` without products over seven kinds of photo items: 1 offers
+    // dishes and a mat, 2 dishes and a back, 3 dishes, a cup, a mat and a back, 4 and 5 the
+    // dishes 3, 11 and 12, 6 those and a deco; a dish of 30 points (picture 7) goes with 1 to 6.
+    void usePhotoMasterData(int missions = 6) {
+        testsupport::MasterDataBuilder data;
+        data.setRows("PHOTO_ITEM_TYPE_DATA",
+                     {"[0,0,0,1,[30,30,30,30,30,30]]", "[1,1,1,1,[40,40,40,40,40,40]]", "[2,0,0,1,[20,20,20,20,20,20]]",
+                      "[3,0,0,1,[10,10,10,10,10,10]]", "[4,1,0,1,[50,50,50,50,50,50]]", "[5,1,0,1,[60,60,60,60,60,60]]",
+                      "[6,0,1,0,[5,5,5,5,5,5]]"});
+        std::vector<std::string> rows;
+        for (int m = 1; m <= missions; ++m) rows.push_back("[" + std::to_string(m) + ",[]]");
+        data.setRows("PHOTO_MISSION_DATA", rows);
+        data.setRows("PHOTO_ITEM_DATA",
+                     {"[0,1,1,3,0,[1,1,1,1,1,1]]", "[0,2,2,11,0,[0,0,0,1,1,1]]", "[0,3,3,12,0,[0,0,0,1,1,1]]",
+                      "[1,1,1,2,0,[0,0,1,0,0,0]]", "[3,1,1,1,0,[1,0,1,0,0,0]]", "[6,1,1,1,0,[0,1,1,0,0,0]]",
+                      "[5,1,1,5,0,[0,0,0,0,0,1]]", "[0,4,4,7,30,[1,1,1,1,1,1]]"});
+        useMasterData(data);
+    }
+
     GameManager* gm() const { return Game::getInstance()->getGameManager(); }
 
     // Adds the page to the scene as the owners do and lets the opening animation end.

@@ -10,23 +10,11 @@
 
 using namespace GameConstant;
 
-// Six photo missions without products: 1 offers dishes and a mat, 2 dishes and a back,
-// 3 dishes, a cup, a mat and a back, 4 and 5 the dishes 3, 11 and 12, 6 those and a deco.
 class PhotoTableImageTest : public PagesTest {
 protected:
     void SetUp() override {
         PagesTest::SetUp();
-        testsupport::MasterDataBuilder data;
-        data.setRows("PHOTO_ITEM_TYPE_DATA",
-                     {"[0,0,0,1,[30,30,30,30,30,30]]", "[1,1,1,1,[40,40,40,40,40,40]]", "[2,0,0,1,[20,20,20,20,20,20]]",
-                      "[3,0,0,1,[10,10,10,10,10,10]]", "[4,1,0,1,[50,50,50,50,50,50]]", "[5,1,0,1,[60,60,60,60,60,60]]",
-                      "[6,0,1,0,[5,5,5,5,5,5]]"});
-        data.setRows("PHOTO_MISSION_DATA", {"[1,[]]", "[2,[]]", "[3,[]]", "[4,[]]", "[5,[]]", "[6,[]]"});
-        data.setRows("PHOTO_ITEM_DATA",
-                     {"[0,1,1,3,0,[1,1,1,1,1,1]]", "[0,2,2,11,0,[0,0,0,1,1,1]]", "[0,3,3,12,0,[0,0,0,1,1,1]]",
-                      "[1,1,1,2,0,[0,0,1,0,0,0]]", "[3,1,1,1,0,[1,0,1,0,0,0]]", "[6,1,1,1,0,[0,1,1,0,0,0]]",
-                      "[5,1,1,5,0,[0,0,0,0,0,1]]"});
-        useMasterData(data);
+        usePhotoMasterData();
         photos = gm()->photoMissionManager;
     }
     PhotoItemData* item(PhotoItemType type, int number) { return photos->getPhotoItem(type, number)->getPhotoItemData(); }

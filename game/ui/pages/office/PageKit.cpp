@@ -3,6 +3,11 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "app/Game.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/scene/Layer.h"
+#include "engine/ui/PageView.h"
+#include "engine/ui/ScrollView.h"
 #include "ui/core/UIDialogNode.h"
 #include "ui/widgets/NewIconImage.h"
 #include "ui/pages/town/PageParts.h"
@@ -49,6 +54,33 @@ Node* newMark(Node* parent, const Vec2& pos, int z) {
     mark->setPosition(pos);
     parent->addChild(mark, z);
     return mark;
+}
+
+void attachPageView(Node* parent, int z, ui::PageView* view, std::function<void(Ref*, int)> onScroll) {
+    static_cast<ui::ScrollView*>(view)->addEventListener(
+        [onScroll](Ref* s, ui::ScrollView::EventType e) { onScroll(s, static_cast<int>(e)); });
+    view->addEventListener([onScroll](Ref* s, ui::PageView::EventType) {
+        onScroll(s, static_cast<int>(ui::ScrollView::EventType::AUTOSCROLL_ENDED));
+    });
+    Layer* holder = Layer::create();
+    holder->addChild(view, 0);
+    parent->addChild(holder, z);
+}
+
+SmartButton* swingingArrow(Node* parent, const Vec2& pos, int z, bool right, std::function<void(Ref*)> tap) {
+    SmartButton* b = SmartButton::create("arrrow.png", "arrrow.png", "arrrow.png", ui::TextureResType::PLIST);
+    b->setPosition(pos);
+    b->addClickEventListener([tap = std::move(tap)](Ref* s) {
+        if (tap) tap(s);
+    });
+    if (right)
+        for (Sprite* r : {b->getRendererNormal(), b->getRendererClicked(), b->getRendererDisabled()})
+            if (r) r->setFlippedX(true);
+    const float d = right ? 20.f : -20.f;
+    b->runAction(RepeatForever::create(
+        Sequence::create(MoveBy::create(0.3f, Vec2(d, 0)), MoveBy::create(0.3f, Vec2(-d, 0)), DelayTime::create(0.2f))));
+    parent->addChild(b, z);
+    return b;
 }
 
 Sprite* framedWindow(Node* base, const std::string& title, const Vec2& titleOffset, std::function<void()> close,

@@ -11,6 +11,10 @@
 #include "engine/base/Vec2.h"
 
 namespace engine {
+class Ref;
+namespace ui {
+class PageView;
+}
 class Label;
 class Node;
 class Sprite;
@@ -57,6 +61,14 @@ engine::Sprite* framedWindow(engine::Node* base, const std::string& title, const
 
 // The pulsing new badge at `pos`.
 engine::Node* newMark(engine::Node* parent, const engine::Vec2& pos, int z);
+
+// Puts `view` in a plain layer on `parent` at `z` and reports its scroll events to `onScroll`;
+// a page turn comes as the end of an automatic scroll, once the view's page index is settled.
+void attachPageView(engine::Node* parent, int z, engine::ui::PageView* view,
+                    std::function<void(engine::Ref*, int)> onScroll);
+// The page arrow "arrrow.png" at `pos` (mirrored when `right`) that swings outward forever.
+SmartButton* swingingArrow(engine::Node* parent, const engine::Vec2& pos, int z, bool right,
+                           std::function<void(engine::Ref*)> tap);
 
 // One shop row of the branch and design lists at the row origin: the plate ("info_shop_base"
 // when bought, else the coin plate), the picture, the bold name (at most 510 wide), the

@@ -207,15 +207,7 @@ void UIDiaryPage::createDiaryContentPage() {
         bookTexts_.push_back(body_);
         pageView_->addPage(page);
     }
-    static_cast<ui::ScrollView*>(pageView_)->addEventListener(
-        [this](Ref* s, ui::ScrollView::EventType e) { scrollViewCallback(s, static_cast<int>(e)); });
-    // The page view settles its page index after its own scroll events; its turn report comes then.
-    pageView_->addEventListener([this](Ref* s, ui::PageView::EventType) {
-        scrollViewCallback(s, static_cast<int>(ui::ScrollView::EventType::AUTOSCROLL_ENDED));
-    });
-    Layer* holder = Layer::create();
-    holder->addChild(pageView_, 0);
-    bookNode_->addChild(holder, 3000);
+    pagekit::attachPageView(bookNode_, 3000, pageView_, [this](Ref* s, int e) { scrollViewCallback(s, e); });
 
     const Color4B ink(54, 0, 0, 255);
     pageLabel_ = Label::createWithTTF("0", "fonts/japanese.ttc", 23);
@@ -231,20 +223,10 @@ void UIDiaryPage::createDiaryContentPage() {
     backBtn_ = pagekit::button(bookNode_, "arrrow.png", "arrrow.png", "arrrow.png", f + Vec2(-190, -240), 3000,
                                [this] { backToDiaryMainBtnCallback(); });
     if (n >= 2) {
-        SmartButton* left = SmartButton::create("arrrow.png", "arrrow.png", "arrrow.png", ui::TextureResType::PLIST);
-        left->setPosition(f + Vec2(-200, 50));
-        left->addClickEventListener([this](Ref* s) { arrowBtnCallback(s); });
-        bookNode_->addChild(left, 3000);
-        left->runAction(RepeatForever::create(Sequence::create(MoveBy::create(0.3f, Vec2(-20, 0)),
-                                                               MoveBy::create(0.3f, Vec2(20, 0)), DelayTime::create(0.2f))));
-        SmartButton* right = SmartButton::create("arrrow.png", "arrrow.png", "arrrow.png", ui::TextureResType::PLIST);
-        right->setPosition(left->getPosition() + Vec2(540, 0));
-        for (Sprite* r : {right->getRendererNormal(), right->getRendererClicked(), right->getRendererDisabled()})
-            if (r) r->setFlippedX(true);
-        right->addClickEventListener([this](Ref* s) { arrowBtnCallback(s); });
-        bookNode_->addChild(right, 3000);
-        right->runAction(RepeatForever::create(Sequence::create(MoveBy::create(0.3f, Vec2(20, 0)),
-                                                                MoveBy::create(0.3f, Vec2(-20, 0)), DelayTime::create(0.2f))));
+        SmartButton* left = pagekit::swingingArrow(bookNode_, f + Vec2(-200, 50), 3000, false,
+                                                   [this](Ref* s) { arrowBtnCallback(s); });
+        SmartButton* right = pagekit::swingingArrow(bookNode_, left->getPosition() + Vec2(540, 0), 3000, true,
+                                                    [this](Ref* s) { arrowBtnCallback(s); });
         leftArrow_ = left;
         rightArrow_ = right;
     }
