@@ -125,9 +125,9 @@ TEST_F(PremiumShopPageTest, IconsAndNamesByRewardKind) {
         const char* icon;
         std::string name;
     } cases[] = {
-        {1, "img_money.png", formatChecked(localizedOrEmpty("GAME_TXT_PREMIUM_ITEM_NAME", {0}), {3000})},
-        {2, "img_stampcard.png", formatChecked(localizedOrEmpty("GAME_TXT_PREMIUM_ITEM_NAME", {1}), {2})},
-        {3, "img_foodstuff.png", formatChecked(localizedOrEmpty("GAME_TXT_PREMIUM_ITEM_NAME", {2}), {5})},
+        {1, "img_money.png", TextFormat::format(localizedOrEmpty("GAME_TXT_PREMIUM_ITEM_NAME", {0}), {3000})},
+        {2, "img_stampcard.png", TextFormat::format(localizedOrEmpty("GAME_TXT_PREMIUM_ITEM_NAME", {1}), {2})},
+        {3, "img_foodstuff.png", TextFormat::format(localizedOrEmpty("GAME_TXT_PREMIUM_ITEM_NAME", {2}), {5})},
         {4, "shop_design_img_07.png", ""},
         {5, "img_money.png", localizedOrEmpty("GAME_TXT_PREMIUM_ITEM_NAME", {4})},
     };

@@ -70,7 +70,7 @@ void UIPremiumShopPage::setup(int event, const std::function<void()>& close, con
     tickets_ = pagekit::text(panel, std::to_string(event_ ? event_->getPremiumTicket() : 0), "fonts/japanese.ttc", 20,
                              Color3B(251, 232, 175), Vec2(ps.width - 10, ps.height / 2 - 5), 2005, Vec2(1.f, 0.5f));
     ticketLook(tickets_);
-    const std::string round = formatChecked(localizedOrEmpty("GAME_TXT_PREMIUM_ROUND"), {event}) +
+    const std::string round = TextFormat::format(localizedOrEmpty("GAME_TXT_PREMIUM_ROUND"), {event}) +
                               (event_ ? event_->getDurationTxt() : std::string());
     pagekit::text(base, round, "fonts/japanese.ttc", 20, pagekit::bodyColour(), panel->getPosition() + Vec2(90, -5),
                   2000, Vec2(0.f, 0.5f));
@@ -109,13 +109,13 @@ void UIPremiumShopPage::addInformToScrollView(PremiumItem* item, int number) {
     const std::string format = kind >= 0 ? localizedOrEmpty("GAME_TXT_PREMIUM_ITEM_NAME", {kind}) : std::string();
     std::string name = format;
     if (kind == 0 || kind == 1) {
-        name = formatChecked(format, {reward->getValue(2)});
+        name = TextFormat::format(format, {reward->getValue(2)});
     } else if (kind == 2) {
-        name = formatChecked(format, {reward->getValue(3)});
+        name = TextFormat::format(format, {reward->getValue(3)});
     } else if (kind == kDesignKind) {
         ShopDesign* design = gm_->shopDesignManager->getShopDesign(reward->getValue(1));
         ShopDesignData* d = design ? design->getShopDesignData() : nullptr;
-        name = formatChecked(format, {d ? d->getTypeName() : std::string(), d ? d->getName() : std::string()});
+        name = TextFormat::format(format, {d ? d->getTypeName() : std::string(), d ? d->getName() : std::string()});
     }
     Label* nameLabel = pagekit::text(row, name, font, 23, Color3B(255, 255, 255), Vec2(-245, 83), 2000, Vec2(0.f, 0.5f));
     pageparts::fitWidth(nameLabel, 500);
@@ -189,7 +189,7 @@ void UIPremiumShopPage::helpBtnCallback(bool playSound) {
     pagekit::frame(frame, "image_help_premiumticket.png", title->getPosition() + Vec2(0, -65), 2000);
     const Color3B body = pagekit::bodyColour();
     Label* text = Label::createWithTTF(
-        formatChecked(localizedOrEmpty("GAME_TXT_PREMIUM_HELP"), {event_ ? event_->getDurationTxt() : std::string()}),
+        TextFormat::format(localizedOrEmpty("GAME_TXT_PREMIUM_HELP"), {event_ ? event_->getDurationTxt() : std::string()}),
         Game::getTxtFontName(), 20, Size(410, 240));
     text->setTextColor(Color4B(body.r, body.g, body.b, 255));
     text->setLineHeight(21);
