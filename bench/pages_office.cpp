@@ -13,7 +13,14 @@
 #include "services/LocaleManager.h"
 #include "support/FreshStore.h"
 #include "support/JvmTestEnvironment.h"
+#include "engine/input/EventDispatcher.h"
+#include "model/data/PhotoMissionData.h"
+#include "model/managers/PhotoMissionManager.h"
+#include "model/objects/PhotoItem.h"
+#include "model/objects/PhotoItemDesignInform.h"
+#include "model/objects/PhotoMission.h"
 #include "ui/pages/office/UIDiaryPage.h"
+#include "ui/pages/town/UIPhotobookPage.h"
 
 namespace {
 
@@ -89,6 +96,43 @@ void BM_DiarySalesDuringThirtyDayCatchUp(benchmark::State& state) {
     state.counters["rebuilds"] = builds;
 }
 BENCHMARK(BM_DiarySalesDuringThirtyDayCatchUp)->Unit(benchmark::kMillisecond);
+
+// The photobook with the nine shipped photo missions shot: built with its first frame, then
+// one swipe to the next page played to its end.
+void BM_PhotobookNineShotBuildAndSwipe(benchmark::State& state) {
+    OfficeGame& g = game();
+    PhotoMissionManager* photos = g.gm->photoMissionManager;
+    for (PhotoMission* mission : photos->getPhotoMissionList()) {
+        std::vector<PhotoItemDesignInform> informs;
+        for (int t = 0; t < GameConstant::PHOTO_ITEM_TYPE_COUNT; ++t) {
+            std::vector<PhotoItem*> items = mission->getPhotoItemList(static_cast<GameConstant::PhotoItemType>(t));
+            if (!items.empty()) informs.emplace_back(items.front()->getPhotoItemData());
+        }
+        std::vector<PhotoItemDesignInform*> pointers;
+        for (PhotoItemDesignInform& inform : informs) pointers.push_back(&inform);
+        photos->shoot(mission->getPhotoMissionData()->getIndex(), pointers);
+    }
+    engine::Director* director = engine::Director::getInstance();
+    for (auto _ : state) {
+        UIPhotobookPage* book = UIPhotobookPage::create([] {});
+        book->setPosition(Game::SCREEN_CENTER);
+        g.scene->addChild(book, 3025);
+        director->mainLoop(1.f / 60);
+        engine::EventDispatcher* touches = director->getEventDispatcher();
+        const engine::Vec2 from = Game::SCREEN_CENTER;
+        touches->touchBegan(0, from);
+        touches->touchMoved(0, from + engine::Vec2(-100, 0));
+        touches->touchMoved(0, from + engine::Vec2(-250, 0));
+        touches->touchEnded(0, from + engine::Vec2(-250, 0));
+        for (int frame = 0; frame < 30; ++frame) director->mainLoop(1.f / 60);
+        state.PauseTiming();
+        book->removeFromParent();
+        director->mainLoop(1.f / 60);
+        state.ResumeTiming();
+    }
+    state.counters["missions"] = photos->getTotalPhotoMission();
+}
+BENCHMARK(BM_PhotobookNineShotBuildAndSwipe)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -79,6 +79,7 @@ TEST_F(SoundPageTest, MovingChangesThePlayingVolumeAndFillButStoresOnlyOnRelease
 TEST_F(SoundPageTest, CloseButtonAndTapOutsideCloseTapOnFrameDoesNot) {
     int closed = 0;
     UISoundPage* page = open(UISoundPage::create([&] { ++closed; }));
+    snapshot("sound");
     tapAt(page->getBaseNode()->convertToWorldSpace(Vec2(60, 100)));
     EXPECT_EQ(closed, 0);
     tapAt(outside());
@@ -232,6 +233,7 @@ TEST_F(LanguagePageTest, FirstChoiceOfTheDeviceLanguageCountsAsAChange) {
 TEST_F(LanguagePageTest, WithoutACloseCallbackNoCloseNoDimAndTheNote) {
     UILanguagePage* withClose = open(UILanguagePage::create([] {}, [](bool) {}));
     UILanguagePage* firstStart = open(UILanguagePage::create(nullptr, [](bool) {}));
+    snapshot("language_two");
     EXPECT_NE(withClose->getCloseButton(), nullptr);
     EXPECT_EQ(withClose->getNoteImage(), nullptr);
     EXPECT_EQ(firstStart->getCloseButton(), nullptr);
