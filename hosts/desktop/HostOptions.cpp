@@ -52,6 +52,12 @@ bool HostOptions::parse(int argc, char** argv, std::string& error) {
                 return false;
             }
             assetsPath = argv[++i];
+        } else if (std::strcmp(arg, "--touches") == 0) {
+            if (!hasValue) {
+                error = "--touches needs a file path";
+                return false;
+            }
+            touchesPath = argv[++i];
         } else if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
             help = true;
         } else {
@@ -65,7 +71,7 @@ bool HostOptions::parse(int argc, char** argv, std::string& error) {
 const char* HostOptions::usage() {
     return "usage: zandoria [--headless] [--frames N] [--background-after N --foreground-after M]\n"
            "                [--time-away S]\n"
-           "                [--screenshot FILE] [--assets DIR]\n"
+           "                [--screenshot FILE] [--assets DIR] [--touches FILE]\n"
            "  --headless        run without a window, N frames of 1/60 s, then exit\n"
            "  --frames N        frames to run headless (default 600)\n"
            "  --background-after N  headless: go to the background after frame N\n"
@@ -73,5 +79,7 @@ const char* HostOptions::usage() {
            "  --time-away S     headless: the device clock moves S seconds on while in the background\n"
            "  --screenshot FILE write the last frame to FILE (when drawing is available)\n"
            "  --assets DIR      read the game's assets from DIR\n"
+           "  --touches FILE    headless: feed the touches of FILE, lines \"SCENE FRAMES down|move|up|tap X Y\"\n"
+           "                    (design points, FRAMES frames after the scene named SCENE is running)\n"
            "Exits 3 when the game data did not load (the error is shown and nothing is saved).\n";
 }

@@ -14,6 +14,8 @@ struct HostOptions {
     int timeAway = 0;
     // The folder the game's assets are read from; empty: the one beside the program.
     std::string assetsPath;
+    // Headless: a touch script to feed (see TouchScript).
+    std::string touchesPath;
     bool help = false;
 
     // Reads argv; on a bad argument answers false and sets `error`.

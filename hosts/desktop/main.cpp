@@ -10,6 +10,7 @@
 #include "DesktopWindow.h"
 #include "HostOptions.h"
 #include "SampleScene.h"
+#include "TouchScript.h"
 #include <SDL.h>
 
 #include "app/AppDelegate.h"
@@ -19,6 +20,7 @@
 #include "engine/app/FrameLoop.h"
 #include "engine/io/FileUtils.h"
 #include "engine/java/JniHelper.h"
+#include "engine/scene/Scene.h"
 #include "platform/CommonFunction.h"
 #include "platform/NotificationManager.h"
 
@@ -46,10 +48,15 @@ std::string executableFolder() {
     return slash == std::string::npos ? "." : full.substr(0, slash);
 }
 
-// Runs `frames` more frames; the loop's summary counts every frame it has run.
-void runFrames(engine::FrameLoop& loop, int frames, engine::FrameLoop::Summary& total) {
+// Runs `frames` more frames, feeding the touch script after each; the loop's summary counts
+// every frame it has run.
+void runFrames(engine::FrameLoop& loop, int frames, engine::FrameLoop::Summary& total, TouchScript& touches) {
     if (frames <= 0) return;
-    total = loop.runHeadless(frames);
+    for (int i = 0; i < frames; ++i) {
+        loop.step();
+        touches.afterFrame();
+    }
+    total = loop.runHeadless(0);
 }
 
 // Moves the Java side's clock `seconds` on from where it stands now.
@@ -93,6 +100,11 @@ int exitStatus() {
     if (error.empty()) return 0;
     std::fprintf(stderr, "zandoria: the game did not start: %s\n", error.c_str());
     return 3;
+}
+
+std::string runningSceneName() {
+    const engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    return scene && !scene->getName().empty() ? scene->getName() : "(unnamed)";
 }
 
 }  // namespace
@@ -146,27 +158,36 @@ int main(int argc, char** argv) {
     if (!options.headless) std::printf("window: no display; running headless\n");
     screen.openHeadless(screenConfig);
 
+    TouchScript touches;
+    if (!options.touchesPath.empty() && !touches.load(options.touchesPath, error)) {
+        std::fprintf(stderr, "zandoria: %s\n", error.c_str());
+        return 2;
+    }
     engine::FrameLoop loop;
     engine::FrameLoop::Summary total;
     const bool cycle = options.backgroundAfter >= 0 && options.backgroundAfter < options.frames;
     if (cycle) {
-        runFrames(loop, options.backgroundAfter, total);
+        runFrames(loop, options.backgroundAfter, total, touches);
         goToBackground(app);
         std::printf("lifecycle: background after %d frames; scheduled %s\n", total.framesRun,
                     NotificationManager::getInstance()->getScheduledNotifications().c_str());
         moveDeviceClock(options.timeAway);
         // The frame loop is stopped while in the background; the frames still pass as time.
         const int away = options.foregroundAfter >= 0 ? options.foregroundAfter : options.frames - total.framesRun;
-        runFrames(loop, away, total);
+        runFrames(loop, away, total, touches);
         if (options.foregroundAfter >= 0) {
             app->enterForeground();
             std::printf("lifecycle: foreground after %d more frames; returns counted %d\n", away,
                         AppDelegate::getInstance()->getReturnCounter());
         }
     }
-    runFrames(loop, options.frames - total.framesRun, total);
+    runFrames(loop, options.frames - total.framesRun, total, touches);
     std::printf("headless: ran %d frames of 1/60 s (%.3f s); scenes on stack %zu, timers %zu, actions %zu\n",
                 total.framesRun, total.simulatedSeconds, total.scenesOnStack, total.timers, total.runningActions);
+    if (!options.touchesPath.empty()) {
+        std::printf("touches: fed %zu of %zu; running scene %s\n", touches.fed(), touches.steps().size(),
+                    runningSceneName().c_str());
+    }
     if (!options.screenshotPath.empty() && !screen.writeScreenshot(options.screenshotPath)) return 1;
     return exitStatus();
 }
