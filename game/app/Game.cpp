@@ -322,6 +322,7 @@ void Game::resetForTest() {
     loadErrorShown_ = false;
     isUIReady = false;
     isShowingRewardAd = false;
+    isSharing = isShowingCreateProductTutorial = false;
     cheat_ = debug_ = isProcessing_ = false;
     releaseRetiredManagersPending_ = false;
     commonListener_ = nullptr;

@@ -206,6 +206,10 @@ public:
     bool isUIReady = false;
     // A rewarded video (or its stand-in interstitial) is showing.
     bool isShowingRewardAd = false;
+    // The shop floor's share is under way: no reward bird comes in meanwhile.
+    bool isSharing = false;
+    // The shop floor's create-product hint is running; the kitchen ends it.
+    bool isShowingCreateProductTutorial = false;
 
 private:
     Game();

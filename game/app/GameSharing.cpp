@@ -75,7 +75,11 @@ void Game::shareScreenshot(std::string text, std::string hashtag) {
 }
 
 void Game::screenshotCallback(bool succeeded, const std::string& path, std::string text, std::string hashtag) {
-    if (!succeeded) return;
+    if (!succeeded) {
+        // No sheet opens, so no answer would ever come: the screen waiting for one is told now.
+        if (socialShareListener_) socialShareListener_->onSocialShareFailed();
+        return;
+    }
     setGameShareInfo(path, text, hashtag);
     CommonFunction::getInstance()->showGameShare();
 }

@@ -1,22 +1,35 @@
 #pragma once
-#include "app/UserConsentListener.h"
+#include "scenes/SceneFactory.h"
+
 #include "engine/scene/Scene.h"
 #include "services/NetworkConnectionListener.h"
 
-// The launch scene: its init starts the application object, its entry passes the tracking
-// and consent steps, and its start step brings up the components before the title.
-class SplashScene : public engine::Scene, public UserConsentListener, public NetworkConnectionListener {
+// The launch scene. Its init starts the application object and loads the sheets every screen
+// shares; each entry passes the tracking and consent steps (the consent scene is pushed over
+// it in a privacy region, and the splash is entered again when that pops); the start step
+// brings up the remaining components, and the title step goes to the first real scene. It
+// shows nothing of its own and runs no game tick.
+class SplashScene : public engine::Scene, public NetworkConnectionListener {
 public:
-    // The scene, or null when it cannot be made.
+    // The delays from the consent step to the start step, and from there to the title.
+    static constexpr float kStartDelaySeconds = 1.0f;
+    static constexpr float kTitleDelaySeconds = 1.0f;
+    // The fade to the shop floor of a player who has begun the tutorial.
+    static constexpr float kFadeSeconds = 0.3f;
+
+    // The scene, or null when it cannot be made (autoreleased).
     static SplashScene* create();
     ~SplashScene() override;
 
+    // The application object, the shared sheets, and sound effects on.
     bool init() override;
+    // The tracking-permission request; its answer leads to the consent step.
     void onEnter() override;
     void onExit() override;
-    // Second start-up stage, then the title 1.0 s later.
+    // Second start-up stage, then the title 1.0 s later (once).
     void startGame();
-    // The move to the title.
+    // The move to the first real scene: the language choice for a new player, else the shop
+    // floor through a fade (once).
     void gotoTitle();
     // Whether startGame has run.
     bool hasStarted() const { return started_; }
@@ -27,10 +40,11 @@ public:
     void onNetworkConnectionSuccess(const std::string& url) override;
     void onNetworkConnectionFailed(const std::string& url) override;
 
-    // The consent dialog's answer, while the consent step waits for it.
-    void onUserConsentResult(bool agreed) override;
+    // The sheet files the splash loads, in loading order, for the current language.
+    static std::vector<std::string> preloadSheetFiles();
 
 protected:
+    template <class T> friend T* scenefactory::create();
     SplashScene() = default;
 
 private:
@@ -38,6 +52,6 @@ private:
     void afterNetworkCheck();
 
     bool started_ = false;
-    bool waitingForConsent_ = false;
+    bool leftForTitle_ = false;
     bool waitingForNetwork_ = false;
 };

@@ -103,6 +103,8 @@ TEST_F(LifecycleTest, TheFifthCountedReturnShowsOneAdBreak) {
     ASSERT_TRUE(runFramesUntil([ads] { return ads->isInterstitialReady(); })) << "no interstitial got ready";
     GameManager* gm = Game::getInstance()->getGameManager();
     engine::Director* director = engine::Director::getInstance();
+    // The new player's first screen, so that the ad break covers it rather than the splash.
+    ASSERT_TRUE(runFramesUntil([director] { return director->getRunningScene()->getName() == "SelectLanguageScene"; }));
 
     const long long now = localTime(12, 0);
     for (int i = 1; i <= 4; ++i) {
@@ -125,7 +127,7 @@ TEST_F(LifecycleTest, TheFifthCountedReturnShowsOneAdBreak) {
     adBreak->backToPrevScene();
     clock.step(30);
     EXPECT_FALSE(gm->isShowingCommercial);
-    EXPECT_TRUE(dynamic_cast<SplashScene*>(director->getRunningScene()));
+    EXPECT_EQ(director->getRunningScene()->getName(), "SelectLanguageScene");
     EXPECT_EQ(director->getSceneStack().size(), 1u);
 }
 

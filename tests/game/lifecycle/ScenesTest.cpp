@@ -2,6 +2,7 @@
 
 #include "LifecycleFixture.h"
 #include "engine/base/RefPtr.h"
+#include "engine/ui/Button.h"
 #include "model/managers/GameManager.h"
 #include "scenes/OfficeScene.h"
 #include "scenes/SelectLanguageScene.h"
@@ -23,10 +24,6 @@ protected:
     void SetUp() override {
         LifecycleTest::SetUp();
         Game::getInstance()->initInstance();
-    }
-    void TearDown() override {
-        SelectLanguageScene::setShopFloorSceneFactory(nullptr);
-        LifecycleTest::TearDown();
     }
 };
 
@@ -77,16 +74,19 @@ TEST_F(ScenesTest, AFailedRestoreLeavesTheGameAsItWas) {
     choice->onDataLoaded(false, "");
     EXPECT_EQ(choice->getDialogTitle(), "Load failed");
     EXPECT_FALSE(choice->getDialogText().empty());
+    ASSERT_NE(choice->getOkButton(), nullptr);
+    clock.step(30);
+    touch.tapNode(choice->getOkButton());
+    clock.step(30);
+    EXPECT_EQ(choice->getResultDialog(), nullptr) << "OK closes the failure dialog";
     EXPECT_EQ(game->getGameManager(), before);
     EXPECT_EQ(game->getRetiredPairCount(), 0u);
+    EXPECT_EQ(engine::Director::getInstance()->getRunningScene()->getName(), "SelectLanguageScene");
 }
 
 TEST_F(ScenesTest, ARestoreAppliesItsLanguageRebuildsTheGameAndMovesOn) {
     Game* game = Game::getInstance();
     GameManager* before = game->getGameManager();
-    engine::RefPtr<engine::Scene> shopFloorRef(engine::Scene::create());
-    engine::Scene* shopFloor = shopFloorRef.get();
-    SelectLanguageScene::setShopFloorSceneFactory([shopFloor] { return shopFloor; });
     auto* choice = enter<SelectLanguageScene>(SelectLanguageScene::scene());
     ASSERT_NE(choice, nullptr);
     ASSERT_EQ(LocaleManager::getInstance()->getLanguage(), LocaleManager::ENGLISH);
@@ -95,6 +95,12 @@ TEST_F(ScenesTest, ARestoreAppliesItsLanguageRebuildsTheGameAndMovesOn) {
 
     choice->onDataLoaded(true, "424242");
     EXPECT_EQ(choice->getDialogTitle(), "Load complete");
+    EXPECT_EQ(choice->getDialogText().find("424242"), std::string::npos) << "the cloud code is not shown";
+    EXPECT_EQ(game->getGameManager(), before) << "nothing is rebuilt before OK";
+    clock.step(30);
+    ASSERT_NE(choice->getOkButton(), nullptr);
+    touch.tapNode(choice->getOkButton());
+    touch.tapNode(choice->getOkButton());
     EXPECT_EQ(LocaleManager::getInstance()->getLanguage(), LocaleManager::JAPANESE);
     EXPECT_NE(game->getGameManager(), before);
     EXPECT_TRUE(game->isUIReady);
@@ -102,6 +108,6 @@ TEST_F(ScenesTest, ARestoreAppliesItsLanguageRebuildsTheGameAndMovesOn) {
 
     // Through the fade; once the language choice is gone the replaced pair goes too.
     clock.step(60);
-    EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), shopFloor);
+    EXPECT_EQ(engine::Director::getInstance()->getRunningScene()->getName(), "MainScene");
     EXPECT_EQ(game->getRetiredPairCount(), 0u);
 }
