@@ -1,0 +1,65 @@
+#pragma once
+#include <vector>
+
+#include "engine/app/Director.h"
+#include "engine/scene/Scene.h"
+#include "game/lifecycle/LifecycleFixture.h"
+#include "model/managers/GameManager.h"
+#include "model/managers/ShopBranchManager.h"
+#include "model/managers/ShopDesignManager.h"
+#include "scenes/MainScene.h"
+
+// The whole game started in-process (both start-up stages, the Java side, a fresh store), with
+// helpers that shape the shops before the shop floor is entered.
+class FloorTest : public LifecycleTest {
+protected:
+    void SetUp() override {
+        LifecycleTest::SetUp();
+        Game* game = Game::getInstance();
+        game->initInstance();
+        game->initComponent();
+    }
+
+    GameManager* gm() const { return Game::getInstance()->getGameManager(); }
+    ShopBranchManager* shops() const { return gm()->shopBranchManager; }
+
+    // A player past the tutorial (the stamp card it brings is taken away again).
+    void finishTutorial() { gm()->setTutorialIndex(GameConstant::TUTORIAL_INDEX_FINISHED); }
+
+    // Opens the branches, in any order.
+    void buyBranches(const std::vector<int>& branches) {
+        for (int b : branches) shops()->buy(b);
+    }
+
+    // `count` products (ids 1, 2, ...) into shop `shop`; the selection goes back to `selectAfter`.
+    void stock(int shop, int count, int selectAfter = 0) {
+        shops()->setSelectedBranchIndex(shop);
+        for (int i = 0; i < count; ++i) shops()->addProduct(1 + i % 20);
+        shops()->setSelectedBranchIndex(selectAfter);
+    }
+
+    // Runs the shop floor as the only scene, entered and one frame on.
+    MainScene* enterFloor() {
+        engine::Director* director = engine::Director::getInstance();
+        engine::Scene* scene = MainScene::scene();
+        director->runWithScene(scene);
+        clock.step(1);
+        return scene->getChildren().empty() ? nullptr : dynamic_cast<MainScene*>(scene->getChildren().front());
+    }
+
+    // Leaves whatever runs for an empty scene.
+    void leave() {
+        engine::Director::getInstance()->replaceScene(engine::Scene::create());
+        clock.step(2);
+    }
+
+    // A drag from `from` by `dx`, in `steps` moves `framesPerStep` frames apart, then the release.
+    void drag(const engine::Vec2& from, float dx, int steps = 1, int framesPerStep = 0) {
+        touch.down(from);
+        for (int i = 1; i <= steps; ++i) {
+            clock.step(framesPerStep);
+            touch.move(from + engine::Vec2(dx * i / steps, 0));
+        }
+        touch.up(from + engine::Vec2(dx, 0));
+    }
+};
