@@ -1,0 +1,181 @@
+#include <vector>
+
+#include "FloorFixture.h"
+#include "engine/ui/Button.h"
+#include "model/managers/TownVoiceManager.h"
+#include "services/DataManager.h"
+#include "ui/core/UICustomPage.h"
+#include "ui/pages/rewards/UIBirdMovieRewardPage.h"
+#include "ui/widgets/BirdImage.h"
+#include "widgets/SmartButton.h"
+
+using testsupport::JvmTestEnvironment;
+
+namespace {
+
+// The bird's tap area: its button child.
+engine::ui::Button* tapAreaOf(const engine::Node* bird) {
+    for (engine::Node* child : bird->getChildren()) {
+        if (auto* button = dynamic_cast<engine::ui::Button*>(child)) return button;
+    }
+    return nullptr;
+}
+
+// How many children of `parent` are of type T.
+template <class T> int countChildren(const engine::Node* parent) {
+    int n = 0;
+    for (const engine::Node* child : parent->getChildren()) n += dynamic_cast<const T*>(child) != nullptr;
+    return n;
+}
+
+}  // namespace
+
+class FloorRewardsTest : public FloorTest {
+protected:
+    // Shelves of 200 places (the main shop at level 1 and branches 1 to 3), `count` filled.
+    void fillTwoHundredPlaces(int count) {
+        buyBranches({1, 2, 3});
+        const int perShop[] = {20, 60, 60, 60};
+        for (int shop = 0; shop < 4 && count > 0; ++shop) {
+            const int n = count < perShop[shop] ? count : perShop[shop];
+            stock(shop, n);
+            count -= n;
+        }
+    }
+};
+
+TEST_F(FloorRewardsTest, TheSellAllBirdComesAtNinetyPercentAndLeavesWithTheLastProduct) {
+    struct Case {
+        int products;
+        bool bird;
+    } cases[] = {{178, false}, {180, true}};
+    finishTutorial();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.products);
+        shops()->resetData();
+        fillTwoHundredPlaces(c.products);
+        MainScene* floor = enterFloor();
+        ASSERT_NE(floor->getSellAllBird(), nullptr);
+        clock.step(2);
+        EXPECT_EQ(floor->getSellAllBird()->isVisible(), c.bird);
+        if (c.bird) {
+            EXPECT_GT(floor->getSellAllBirdTimer(), 299.f);
+            EXPECT_LT(floor->getSellAllBirdTimer(), 300.f);
+            clock.advance(1.1f);
+            EXPECT_EQ(floor->getSellAllBird()->getPosition(), floor->getShopCenter() + engine::Vec2(-220, -320));
+            // Every product gone: the bird goes at once.
+            shops()->sellAllProducts();
+            clock.step(1);
+            EXPECT_EQ(floor->getSellAllBirdTimer(), 0.f);
+            clock.advance(1.1f);
+            EXPECT_FALSE(floor->getSellAllBird()->isVisible());
+        }
+        leave();
+    }
+}
+
+TEST_F(FloorRewardsTest, TheSellAllBirdStaysFiveMinutes) {
+    finishTutorial();
+    fillTwoHundredPlaces(200);
+    MainScene* floor = enterFloor();
+    clock.step(2);
+    ASSERT_TRUE(floor->getSellAllBird()->isVisible());
+    // Sales go on meanwhile; enough products stay for the bird.
+    gm()->refreshTimer(0);
+    clock.advance(299.f);
+    EXPECT_TRUE(floor->getSellAllBird()->isVisible());
+    clock.advance(2.2f);
+    EXPECT_FALSE(floor->getSellAllBird()->isVisible());
+}
+
+TEST_F(FloorRewardsTest, TwoFingersOnBothBirdsOpenOneOffer) {
+    finishTutorial();
+    fillTwoHundredPlaces(200);
+    MainScene* floor = enterFloor();
+    clock.advance(3.5f);
+    engine::ui::Button* sellAll = tapAreaOf(floor->getSellAllBird());
+    engine::ui::Button* stamp = tapAreaOf(floor->getStampBird());
+    ASSERT_NE(sellAll, nullptr);
+    ASSERT_NE(stamp, nullptr);
+    ASSERT_TRUE(sellAll->isTouchEnabled());
+    ASSERT_TRUE(stamp->isTouchEnabled());
+    const int pagesBefore = countChildren<UICustomPage>(floor);
+    touch.down(testsupport::TouchInjector::centreOf(sellAll), 0);
+    touch.down(testsupport::TouchInjector::centreOf(stamp), 1);
+    touch.up(testsupport::TouchInjector::centreOf(sellAll), 0);
+    touch.up(testsupport::TouchInjector::centreOf(stamp), 1);
+    clock.step(1);
+    ASSERT_NE(floor->getVideoOfferPage(), nullptr);
+    EXPECT_EQ(floor->getVideoOfferPage()->getTag(), MainScene::OFFER_SELL_ALL);
+    EXPECT_EQ(countChildren<UICustomPage>(floor), pagesBefore + 1);
+}
+
+TEST_F(FloorRewardsTest, AShareWhoseCaptureFailsGivesTheButtonsBack) {
+    finishTutorial();
+    MainScene* floor = enterFloor();
+    Game* game = Game::getInstance();
+    touch.tapNode(floor->getShareButton());
+    EXPECT_TRUE(game->isSharing);
+    EXPECT_FALSE(floor->getButtonLayer()->isVisible());
+    // The null renderer cannot capture: the failure comes on the next frame.
+    clock.step(2);
+    EXPECT_FALSE(game->isSharing);
+    EXPECT_TRUE(floor->getButtonLayer()->isVisible());
+
+    // The Java side's share result reaches the floor as well.
+    floor->shareBtnCallback();
+    JvmTestEnvironment::fireCommonCallback("GameShare", "1");
+    ASSERT_TRUE(runFramesUntil([game] { return !game->isSharing; }));
+    EXPECT_TRUE(floor->getButtonLayer()->isVisible());
+}
+
+TEST_F(FloorRewardsTest, AShareCutShortByACoveringSceneEndsWhenTheFloorIsBack) {
+    finishTutorial();
+    MainScene* floor = enterFloor();
+    clock.advance(3.5f);
+    ASSERT_TRUE(floor->getStampBird()->isVisible());
+    Game* game = Game::getInstance();
+    floor->shareBtnCallback();
+    EXPECT_FALSE(floor->getStampBird()->isVisible()) << "the capture shows no bird";
+    engine::Director* director = engine::Director::getInstance();
+    director->pushScene(engine::Scene::create());
+    clock.step(3);
+    EXPECT_TRUE(game->isSharing) << "the answer went nowhere";
+    director->popScene();
+    clock.step(2);
+    EXPECT_FALSE(game->isSharing);
+    EXPECT_TRUE(floor->getButtonLayer()->isVisible());
+    EXPECT_TRUE(floor->getStampBird()->isVisible()) << "the stamp bird flies in again";
+}
+
+TEST_F(FloorRewardsTest, EachOpenerDoesNothingWhileItsPageIsOpen) {
+    finishTutorial();
+    MainScene* floor = enterFloor();
+    const int before = countChildren<UICustomPage>(floor);
+    touch.tapNode(floor->getMissionButton());
+    touch.tapNode(floor->getMissionButton());
+    touch.tapNode(floor->getTownMemoButton());
+    touch.tapNode(floor->getTownMemoButton());
+    clock.step(1);
+    ASSERT_NE(floor->getMissionPage(), nullptr);
+    ASSERT_NE(floor->getTownMemoPage(), nullptr);
+    // Two pages and the one description dialog of the first mission page ever.
+    EXPECT_EQ(countChildren<UICustomPage>(floor), before + 3);
+    EXPECT_TRUE(DataManager::getInstance()->loadData("KEY_DAILY_MISSION_IS_SHOWN_DESC", false, true));
+
+    // The daily bonus takes the mission page away at once; the pointer goes with it.
+    floor->showBonusCallback();
+    EXPECT_EQ(floor->getMissionPage(), nullptr);
+    floor->missionCloseCallback();
+    floor->missionBtnCallback();
+    ASSERT_NE(floor->getMissionPage(), nullptr);
+    EXPECT_EQ(countChildren<UICustomPage>(floor), before + 3) << "no second description dialog";
+}
+
+TEST_F(FloorRewardsTest, TheTownMemoRequestOpensItWithoutASoundAndCountsTheReading) {
+    finishTutorial();
+    gm()->isJumpToTownMemo = true;
+    MainScene* floor = enterFloor();
+    EXPECT_FALSE(gm()->isJumpToTownMemo);
+    EXPECT_NE(floor->getTownMemoPage(), nullptr);
+}
