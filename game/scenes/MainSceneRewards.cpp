@@ -15,15 +15,15 @@
 #include "scenes/MainScene.h"
 #include "services/AudioManager.h"
 #include "services/DataManager.h"
-#include "widgets/SmartButton.h"
 #include "ui/core/UIDialogNode.h"
 #include "ui/core/UIManager.h"
+#include "ui/pages/kitchen/UIItemRewardPage.h"
+#include "ui/pages/kitchen/UIMissionPage.h"
 #include "ui/pages/rewards/UIBirdMovieRewardPage.h"
-#include "ui/pages/rewards/UIItemRewardPage.h"
-#include "ui/pages/rewards/UIMissionPage.h"
 #include "ui/pages/town/UITownMemoPage.h"
 #include "ui/widgets/BirdImage.h"
 #include "ui/widgets/NewIconImage.h"
+#include "widgets/SmartButton.h"
 
 namespace {
 
