@@ -152,24 +152,41 @@ TEST_F(FloorRewardsTest, EachOpenerDoesNothingWhileItsPageIsOpen) {
     finishTutorial();
     MainScene* floor = enterFloor();
     const int before = countChildren<UICustomPage>(floor);
-    touch.tapNode(floor->getMissionButton());
-    touch.tapNode(floor->getMissionButton());
-    touch.tapNode(floor->getTownMemoButton());
-    touch.tapNode(floor->getTownMemoButton());
+    // Two fingers on one button: the second release comes after the page opened.
+    auto twoFingers = [this](const engine::Node* button) {
+        const engine::Vec2 at = testsupport::TouchInjector::centreOf(button);
+        touch.down(at, 0);
+        touch.down(at + engine::Vec2(5, 0), 1);
+        touch.up(at, 0);
+        touch.up(at + engine::Vec2(5, 0), 1);
+    };
+    twoFingers(floor->getMissionButton());
     clock.step(1);
     ASSERT_NE(floor->getMissionPage(), nullptr);
-    ASSERT_NE(floor->getTownMemoPage(), nullptr);
-    // Two pages and the one description dialog of the first mission page ever.
-    EXPECT_EQ(countChildren<UICustomPage>(floor), before + 3);
+    // The page and the one description dialog of the first mission page ever.
+    EXPECT_EQ(countChildren<UICustomPage>(floor), before + 2);
     EXPECT_TRUE(DataManager::getInstance()->loadData("KEY_DAILY_MISSION_IS_SHOWN_DESC", false, true));
+    floor->dialogCloseBtnCallback();
+    EXPECT_EQ(floor->getMessageDialog(), nullptr);
 
     // The daily bonus takes the mission page away at once; the pointer goes with it.
     floor->showBonusCallback();
     EXPECT_EQ(floor->getMissionPage(), nullptr);
     floor->missionCloseCallback();
+    clock.advance(0.5f);
+    EXPECT_EQ(countChildren<UICustomPage>(floor), before);
+
+    twoFingers(floor->getTownMemoButton());
+    clock.step(1);
+    ASSERT_NE(floor->getTownMemoPage(), nullptr);
+    EXPECT_EQ(countChildren<UICustomPage>(floor), before + 1);
+    floor->townMemoCloseBtnCallback();
+    EXPECT_EQ(floor->getTownMemoPage(), nullptr);
+    clock.advance(0.5f);
+
     floor->missionBtnCallback();
-    ASSERT_NE(floor->getMissionPage(), nullptr);
-    EXPECT_EQ(countChildren<UICustomPage>(floor), before + 3) << "no second description dialog";
+    clock.step(1);
+    EXPECT_EQ(countChildren<UICustomPage>(floor), before + 1) << "the page, no second description dialog";
 }
 
 TEST_F(FloorRewardsTest, TheTownMemoRequestOpensItWithoutASoundAndCountsTheReading) {
