@@ -81,6 +81,7 @@ void SplashScene::onEnter() {
 void SplashScene::onExit() { Scene::onExit(); }
 
 void SplashScene::afterTracking() {
+    ++permissionRequests_;
     NotificationManager::getInstance()->grantPermission();
     if (ConsentManager::getInstance()->requestUserConsent()) {
         if (ConsentScene* consent = ConsentScene::create()) {

@@ -33,6 +33,8 @@ public:
     void gotoTitle();
     // Whether startGame has run.
     bool hasStarted() const { return started_; }
+    // How often the tracking answer led on to the notification and consent requests.
+    int getPermissionRequestCount() const { return permissionRequests_; }
 
     // Probes the network first and starts the game on either outcome (not used at start-up).
     void checkNetwork();
@@ -51,6 +53,7 @@ private:
     void afterTracking();
     void afterNetworkCheck();
 
+    int permissionRequests_ = 0;
     bool started_ = false;
     bool leftForTitle_ = false;
     bool waitingForNetwork_ = false;
