@@ -1,38 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "engine/storage/KeyValueStore.h"
+#include "support/HostProcess.h"
 #include "support/TestPaths.h"
-
-namespace {
-
-// Runs the desktop game with `arguments` in a fresh data folder; its output and exit status.
-int runGame(const std::string& dataHome, const std::string& arguments, std::string& output) {
-    const std::string command = "cd '" + testsupport::binDir() + "' && XDG_DATA_HOME='" + dataHome +
-                                "' ./zandoria " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return -1;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-    const int status = pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-}  // namespace
 
 // The built game itself, headless, through launch, a background period with the device clock
 // moved on, and the return.
 TEST(HostProcessTest, TheDesktopGameSurvivesABackgroundAndForegroundCycle) {
     testsupport::TempDir data;
     std::string output;
-    const int status = runGame(data.path(),
+    const int status = testsupport::runDesktopGame(data.path(),
                                "--headless --frames 300 --background-after 120 --foreground-after 30 --time-away 3600",
                                output);
     ASSERT_EQ(status, 0) << output;
@@ -48,7 +29,7 @@ TEST(HostProcessTest, TheDesktopGameSurvivesABackgroundAndForegroundCycle) {
 TEST(HostProcessTest, ABadArgumentIsRefusedWithTheUsage) {
     testsupport::TempDir data;
     std::string output;
-    EXPECT_EQ(runGame(data.path(), "--time-away soon", output), 2);
+    EXPECT_EQ(testsupport::runDesktopGame(data.path(), "--time-away soon", output), 2);
     EXPECT_NE(output.find("--time-away needs a whole number of seconds"), std::string::npos) << output;
     EXPECT_NE(output.find("usage: zandoria"), std::string::npos) << output;
 }
@@ -74,9 +55,9 @@ TEST(HostProcessTest, DamagedGameDataStopsTheStartAndTheHostFails) {
     std::ofstream(fs::path(assets.path()) / "data" / "game_data.json", std::ios::binary) << json;
 
     std::string output;
-    const int status = runGame(data.path(), "--headless --frames 240 --background-after 200 --foreground-after 20 --assets '" +
-                                                assets.path() + "'",
-                               output);
+    const int status = testsupport::runDesktopGame(
+        data.path(), "--headless --frames 240 --background-after 200 --foreground-after 20 --assets '" + assets.path() + "'",
+        output);
     EXPECT_EQ(status, 3) << output;
     EXPECT_NE(output.find("The game data could not be read"), std::string::npos) << output;
     EXPECT_NE(output.find("ITEM_DATA row 0 column 0: id 9, expected 1"), std::string::npos) << output;
