@@ -5,6 +5,8 @@
 #include "engine/scene/Scene.h"
 #include "game/lifecycle/LifecycleFixture.h"
 #include "model/managers/GameManager.h"
+#include "model/managers/PremiumShopManager.h"
+#include "model/objects/PremiumEvent.h"
 #include "model/managers/ShopBranchManager.h"
 #include "model/managers/ShopDesignManager.h"
 #include "scenes/MainScene.h"
@@ -18,13 +20,32 @@ protected:
         Game* game = Game::getInstance();
         game->initInstance();
         game->initComponent();
+        setPremiumEventRunning(false);
+    }
+
+    // Premium events follow the wall clock; the tests pin them to a day inside the first event
+    // or outside all of them (whose notice would otherwise hold the first-visit hints back).
+    void setPremiumEventRunning(bool running) {
+        premiumRunning_ = running;
+        struct tm day = {};
+        day.tm_year = running ? 126 : 124;
+        day.tm_mon = running ? 11 : 2;
+        day.tm_mday = running ? 24 : 14;
+        day.tm_hour = 12;
+        day.tm_isdst = -1;
+        for (int n = 1; n <= 3; ++n) {
+            if (PremiumEvent* event = gm()->premiumShopManager->getPremiumEvent(n)) event->refresh(mktime(&day));
+        }
     }
 
     GameManager* gm() const { return Game::getInstance()->getGameManager(); }
     ShopBranchManager* shops() const { return gm()->shopBranchManager; }
 
     // A player past the tutorial (the stamp card it brings is taken away again).
-    void finishTutorial() { gm()->setTutorialIndex(GameConstant::TUTORIAL_INDEX_FINISHED); }
+    void finishTutorial() {
+        gm()->setTutorialIndex(GameConstant::TUTORIAL_INDEX_FINISHED);
+        setPremiumEventRunning(premiumRunning_);
+    }
 
     // Opens the branches, in any order.
     void buyBranches(const std::vector<int>& branches) {
@@ -48,6 +69,8 @@ protected:
     }
 
     // Leaves whatever runs for an empty scene.
+    bool premiumRunning_ = false;
+
     void leave() {
         engine::Director::getInstance()->replaceScene(engine::Scene::create());
         clock.step(2);
