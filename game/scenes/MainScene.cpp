@@ -74,14 +74,13 @@ MainScene* MainScene::create() { return scenefactory::create<MainScene>(); }
 MainScene::~MainScene() = default;
 
 bool MainScene::init() {
-    if (!Layer::init()) return false;
+    if (!GameplayLayer::init()) return false;
     adsManager_ = AdsManager::getInstance();
     gameApp_ = Game::getInstance();
     gameManager_ = gameApp_->getGameManager();
     uiManager_ = gameApp_->getUIManager();
     if (!gameManager_ || !gameManager_->shopBranchManager) return false;
     shopBranchManager_ = gameManager_->shopBranchManager;
-    if (uiManager_) uiManager_->resetTutorialTapCallback();
 
     const bool finished = gameManager_->getTutorialIndex() == GameConstant::TUTORIAL_INDEX_FINISHED;
     PremiumEvent* event =
@@ -139,7 +138,6 @@ bool MainScene::init() {
         engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener_,
                                                                                                        this);
     }
-    scheduleUpdate();
     return true;
 }
 
@@ -410,7 +408,7 @@ int MainScene::getShownProductCount() const {
 }
 
 void MainScene::update(float dt) {
-    gameApp_->update(dt);
+    GameplayLayer::update(dt);
     const bool bonusShowing = uiManager_ && uiManager_->isShowingDailyBonus();
     const bool finished = gameManager_->getTutorialIndex() == GameConstant::TUTORIAL_INDEX_FINISHED;
     if (!bonusShowing && finished && isPremiumNoticePending_) {
@@ -451,22 +449,22 @@ void MainScene::update(float dt) {
 }
 
 void MainScene::onEnter() {
-    Layer::onEnter();
-    adsManager_->showBanner(true);
-    gameApp_->setSocialShareListener(this);
     // A share whose answer never came (the scene was covered or left meanwhile) is over.
     if (gameApp_->isSharing) {
         gameApp_->isSharing = false;
         buttonLayer_->setVisible(!isBranchMoving_);
     }
-    gameApp_->setCurrentScene(this);
+    adsManager_->showBanner(true);
+    gameApp_->setSocialShareListener(this);
+    // The HUD comes in and the game manager's scene hooks are cleared; the floor's own follow.
+    GameplayLayer::onEnter();
     gameManager_->setCreateProductCallback([this](int shop, int product) { createProductCallback(shop, product); });
     gameManager_->setSellProductCallback(
         [this](int shop, int slot, bool ticket) { sellProductCallback(shop, slot, ticket); });
     if (uiManager_) uiManager_->setShowBonusCallback([this] { showBonusCallback(); });
 }
 
-void MainScene::onEnterTransitionDidFinish() { Layer::onEnterTransitionDidFinish(); }
+void MainScene::onEnterTransitionDidFinish() { GameplayLayer::onEnterTransitionDidFinish(); }
 
 void MainScene::onExitTransitionDidStart() {
     adsManager_->setAdsInterstitialListener(nullptr);
@@ -477,7 +475,7 @@ void MainScene::onExitTransitionDidStart() {
     // registered its own, before this one exits.
     gameApp_->setSocialShareListener(nullptr);
     if (uiManager_) uiManager_->setShowBonusCallback(nullptr);
-    Layer::onExitTransitionDidStart();
+    GameplayLayer::onExitTransitionDidStart();
 }
 
-void MainScene::onExit() { Layer::onExit(); }
+void MainScene::onExit() { GameplayLayer::onExit(); }

@@ -5,7 +5,7 @@
 
 #include "app/SocialShareListener.h"
 #include "engine/base/Vec2.h"
-#include "engine/scene/Layer.h"
+#include "scenes/GameplayLayer.h"
 
 namespace engine {
 class ClippingNode;
@@ -38,7 +38,7 @@ class UITownMemoPage;
 // shop fronts paged by arrows or a swipe, the products on display on each front's shelves,
 // the town memo, share and daily-mission buttons, the reward birds, and the tutorial steps
 // that take place here. It is rebuilt from the model on every visit.
-class MainScene : public engine::Layer, public SocialShareListener {
+class MainScene : public GameplayLayer, public SocialShareListener {
 public:
     // Shelf slots of one front, and the width of a swipe that pages.
     static constexpr int kSlotCount = 60;

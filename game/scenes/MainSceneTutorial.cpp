@@ -34,6 +34,8 @@ engine::Sprite* makeFinger(const engine::Vec2& at, const engine::Vec2& anchor, b
 
 engine::ui::Button* MainScene::makeWhiteButton() {
     engine::ui::Button* white = engine::ui::Button::create(kWhiteImage, kWhiteImage, "");
+    // Its fades and its invisible form must reach the image.
+    white->setCascadeOpacityEnabled(true);
     white->setTouchEnabled(true);
     return white;
 }
@@ -182,7 +184,7 @@ void MainScene::tutorialTapBtnCallback(int index) {
                 0.5f, "MainScene.footerToTown");
             break;
         case 14:
-            if (uiManager_) uiManager_->hideTutorialMsg([this] { tutorialHideDoneCallback(14); });
+            if (uiManager_) uiManager_->hideTutorialMsg([this](int index) { tutorialHideDoneCallback(index); });
             break;
         case 15:
             gameManager_->setTutorialMsgHasRead(GameConstant::TUTORIAL_MSG_INDEX_15);
