@@ -10,6 +10,7 @@
 #include "model/managers/ShopBranchManager.h"
 #include "model/managers/ShopDesignManager.h"
 #include "scenes/MainScene.h"
+#include "services/DataManager.h"
 
 // The whole game started in-process (both start-up stages, the Java side, a fresh store), with
 // helpers that shape the shops before the shop floor is entered.
@@ -41,9 +42,12 @@ protected:
     GameManager* gm() const { return Game::getInstance()->getGameManager(); }
     ShopBranchManager* shops() const { return gm()->shopBranchManager; }
 
-    // A player past the tutorial (the stamp card it brings is taken away again).
+    // A player past the tutorial and the kitchen's create-product hint. Today's daily bonus is
+    // taken meanwhile, so that no stamp card covers the floor.
     void finishTutorial() {
         gm()->setTutorialIndex(GameConstant::TUTORIAL_INDEX_FINISHED);
+        DataManager::getInstance()->saveData("KEY_TUTORIAL_IS_SHOWN_CREATE_PRODUCT", true, true);
+        gm()->processDailyBonus();
         setPremiumEventRunning(premiumRunning_);
     }
 

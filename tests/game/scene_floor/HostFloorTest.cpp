@@ -45,11 +45,11 @@ TEST(HostFloorTest, ANewPlayerReachesTheFloorThroughScriptedTouches) {
         std::ofstream out(script);
         out << "# English, then the five messages of the opening\n"
                "SelectLanguageScene 30 tap 320 668\n";
-        for (int i = 0; i < 5; ++i) out << "OpeningScene " << 90 + 30 * i << " tap 320 768\n";
+        for (int i = 0; i < 5; ++i) out << "OpeningScene " << 200 + 160 * i << " tap 320 768\n";
     }
     std::string output;
     const int status =
-        testsupport::runDesktopGame(data.path(), "--headless --frames 1200 --touches '" + script + "' --screenshot '" +
+        testsupport::runDesktopGame(data.path(), "--headless --frames 1900 --touches '" + script + "' --screenshot '" +
                                                      shot + "'",
                                     output);
     ASSERT_EQ(status, 0) << output;

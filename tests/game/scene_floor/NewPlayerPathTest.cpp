@@ -62,12 +62,12 @@ TEST_F(NewPlayerPathTest, ANewPlayerGoesFromTheLanguageThroughTheOpeningToTheFlo
     ASSERT_NE(opening, nullptr);
     UITutorialDialogNode* box = opening->getMessageBox();
     ASSERT_NE(box, nullptr);
-    clock.advance(1.5f);
+    clock.advance(3.0f);
     for (int message = 1; message <= 5; ++message) {
         SCOPED_TRACE(message);
-        EXPECT_NE(runningName(), "MainScene");
+        EXPECT_EQ(box->getCurrIndex(), message);
         touch.tap(Game::SCREEN_CENTER + engine::Vec2(0, 200));
-        clock.advance(1.0f);
+        clock.advance(2.6f);
     }
     ASSERT_TRUE(waitForScene("MainScene"));
 
