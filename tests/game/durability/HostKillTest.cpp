@@ -117,7 +117,9 @@ TEST(HostKillTest, AKilledGameKeepsEveryCommittedSaveAndItsStoreOpensWhole) {
         EXPECT_EQ(report.deciphered["KEY_TUTORIAL_INDEX"], "2");
         EXPECT_EQ(report.deciphered["KEY_COIN"], "123456");
         EXPECT_EQ(report.deciphered["KEY_POINT"], "321");
-        EXPECT_EQ(report.deciphered["KEY_LOGIN_DAY_COUNT"], "12");
+        // The shop floor's first visit of the day counts that day, once.
+        const std::string days = report.deciphered["KEY_LOGIN_DAY_COUNT"];
+        EXPECT_TRUE(days == "12" || days == "13") << days;
         if (!seen.empty()) {
             // The save that another reader saw committed outlives the kill.
             EXPECT_EQ(report.texts["KEY_LAST_SAVE_TIME"], seen) << "a committed background save was lost";

@@ -38,10 +38,14 @@ protected:
         engine::AudioEngine::getInstance().setBackend(nullptr);
     }
 
-    // Launches and enters the shop floor.
+    // Launches and enters the shop floor. The floor's own first-visit tutorial (its messages
+    // and the blocked floor) is not what these tests look at: it is called off.
     void start() {
         launchToUi();
         enterTab(GameConstant::TOP_MENU_TYPE_SHOP);
+        runningLayer()->unschedule("MainScene.firstRunMessages");
+        ui()->setEnabledMainTouch(true);
+        clock.advance(0.6f);  // the floor's white flash, which takes taps while it fades
     }
 
     // Chooses the tab as a tap would and lets its scene enter.
