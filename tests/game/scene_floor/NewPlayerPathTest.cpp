@@ -15,6 +15,7 @@
 #include "services/DataManager.h"
 #include "ui/core/UITutorialDialogNode.h"
 #include "ui/pages/office/UILanguagePage.h"
+#include "widgets/SmartButton.h"
 
 using testsupport::JvmTestEnvironment;
 

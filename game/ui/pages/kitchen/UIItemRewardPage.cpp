@@ -1,10 +1,20 @@
 #include "ui/pages/kitchen/UIItemRewardPage.h"
 
-UIItemRewardPage* UIItemRewardPage::create(const std::vector<std::pair<Item*, int>>&,
-                                           std::function<void()>, bool) {
-    return adoptPage(new UIItemRewardPage());
+#include "ui/core/UIParts.h"
+#include "ui/pages/PageStandIn.h"
+
+UIItemRewardPage* UIItemRewardPage::create(const std::vector<std::pair<Item*, int>>& items,
+                                           std::function<void()> close, bool tall) {
+    return adoptPage(new UIItemRewardPage(), items, std::move(close), tall);
 }
 
-void UIItemRewardPage::setTimeTxt(int) {}
+void UIItemRewardPage::setup(std::vector<std::pair<Item*, int>> items, std::function<void()> close, bool tall) {
+    setupBaseNode();
+    items_ = std::move(items);
+    closeCallback_ = std::move(close);
+    engine::Node* frame = pagestandin::addFrame(this, tall ? "frame_large.png" : "dialog.png");
+    closeBtn_ = pagestandin::addButton(this, "btn_close_off.png", frame, engine::Vec2(0, tall ? -380 : -260),
+                                       [this] { closeBtnCallback(); });
+}
 
-void UIItemRewardPage::setup() { setupBaseNode(); }
+void UIItemRewardPage::closeBtnCallback() { UIParts::runWithButtonSound(closeCallback_); }

@@ -6,14 +6,29 @@
 #include "ui/core/UICustomPage.h"
 
 class Item;
+class SmartButton;
 
-// The page of the ingredients obtained. A stand-in with its factory and the operations its owners
-// call, until the page itself is built; it shows nothing and calls nothing back.
+// The page listing obtained ingredients with their quantities. Here: its close button and the
+// list it was given; the rows come with the kitchen pages.
 class UIItemRewardPage : public UICustomPage {
 public:
-    static UIItemRewardPage* create(const std::vector<std::pair<Item*, int>>& items,
-                                    std::function<void()> close, bool tall);
-    void setTimeTxt(int seconds);
+    // The page for the ingredients, its close callback and the taller list layout when asked
+    // (autoreleased).
+    static UIItemRewardPage* create(const std::vector<std::pair<Item*, int>>& items, std::function<void()> close,
+                                    bool tall);
+    // The remaining cooldown of the item video.
+    void setTimeTxt(int seconds) { timeSeconds_ = seconds; }
+    void closeBtnCallback();
 
-    void setup();
+    SmartButton* getCloseButton() const { return closeBtn_; }
+    const std::vector<std::pair<Item*, int>>& getItems() const { return items_; }
+
+    // Builds the page (the factory runs it once).
+    void setup(std::vector<std::pair<Item*, int>> items, std::function<void()> close, bool tall);
+
+private:
+    std::function<void()> closeCallback_;
+    std::vector<std::pair<Item*, int>> items_;
+    SmartButton* closeBtn_ = nullptr;
+    int timeSeconds_ = 0;
 };

@@ -3,11 +3,22 @@
 
 #include "ui/core/UICustomPage.h"
 
-// The town memo page. A stand-in with its factory and the operations its owners call, until the
-// page itself is built; it shows nothing and calls nothing back.
+class SmartButton;
+
+// The town memo (town missions and requests). Here: its close button; the two tabs come with
+// the town pages.
 class UITownMemoPage : public UICustomPage {
 public:
+    // The page with its close callback (autoreleased).
     static UITownMemoPage* create(const std::function<void()>& close);
+    void closeBtnCallback();
 
-    void setup();
+    SmartButton* getCloseButton() const { return closeBtn_; }
+
+    // Builds the page (the factory runs it once).
+    void setup(const std::function<void()>& close);
+
+private:
+    std::function<void()> closeCallback_;
+    SmartButton* closeBtn_ = nullptr;
 };
