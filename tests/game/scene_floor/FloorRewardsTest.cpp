@@ -1,6 +1,9 @@
+#include <cstdlib>
 #include <vector>
 
 #include "FloorFixture.h"
+#include "ads/AdsManager.h"
+#include "engine/scene/Label.h"
 #include "engine/ui/Button.h"
 #include "model/managers/TownVoiceManager.h"
 #include "services/DataManager.h"
@@ -195,4 +198,60 @@ TEST_F(FloorRewardsTest, TheTownMemoRequestOpensItWithoutASoundAndCountsTheReadi
     MainScene* floor = enterFloor();
     EXPECT_FALSE(gm()->isJumpToTownMemo);
     EXPECT_NE(floor->getTownMemoPage(), nullptr);
+}
+
+// The whole reward path: the bird's offer, the desktop Java side's rewarded video, the sale of
+// every product and its presentation.
+TEST_F(FloorRewardsTest, TheSellAllVideoSellsEverythingWithOneAnimation) {
+    JvmTestEnvironment::setAdReady("anythink", true);
+    AdsManager* ads = AdsManager::getInstance();
+    ASSERT_TRUE(runFramesUntil([ads] { return ads->isVideoReady(); })) << "no video got ready";
+    setPremiumEventRunning(true);
+    finishTutorial();
+    PremiumEvent* event = gm()->premiumShopManager->getAvailablePremiumEvent();
+    ASSERT_NE(event, nullptr);
+    event->setIsShownNoticeDialog(true);
+    event->setIsShownHelpDialog(true);
+    fillTwoHundredPlaces(180);
+    MainScene* floor = enterFloor();
+    clock.advance(1.2f);
+    ASSERT_TRUE(floor->getSellAllBird()->isVisible());
+    touch.tapNode(tapAreaOf(floor->getSellAllBird()));
+    clock.step(1);
+    UIBirdMovieRewardPage* offer = floor->getVideoOfferPage();
+    ASSERT_NE(offer, nullptr);
+    ASSERT_EQ(offer->getMovieRewardType(), UIBirdMovieRewardPage::REWARD_SELL_ALL);
+    clock.advance(0.4f);
+    std::srand(7);
+    const int ticketsBefore = event->getPremiumTicket();
+    const int coinsBefore = gm()->getCoin();
+    touch.tapNode(offer->getVideoButton());
+    ASSERT_TRUE(runFramesUntil([floor] { return floor->getVideoOfferPage() == nullptr; })) << "no reward came";
+    const int tickets = event->getPremiumTicket() - ticketsBefore;
+    EXPECT_GT(gm()->getCoin(), coinsBefore);
+    EXPECT_EQ(shops()->getTotalInShockProductCount(), 0);
+    EXPECT_FALSE(floor->getSellAllBird()->isVisible());
+    EXPECT_EQ(floor->getShownProductCount(), 180) << "no sale animates on its own";
+    EXPECT_GT(gm()->getRemainMovieRewardSellAllTime(), 0.f);
+
+    clock.advance(0.8f);
+    EXPECT_EQ(floor->getShownProductCount(), 0);
+    int plusOnes = 0;
+    for (engine::Node* parent : floor->getDisplayParents()) {
+        for (engine::Node* child : parent->getChildren()) {
+            for (engine::Node* mark : child->getChildren()) {
+                auto* label = dynamic_cast<engine::Label*>(mark);
+                if (label && label->getString() == "+1") ++plusOnes;
+            }
+        }
+    }
+    EXPECT_EQ(plusOnes, tickets);
+    EXPECT_GT(tickets, 0) << "the running event drew tickets";
+
+    // The sell hook stays off until the next product is made.
+    clock.advance(2.f);
+    gm()->createProduct(1);
+    ASSERT_EQ(floor->getShownProductCount(), 1);
+    shops()->sellProduct(0, 0, true);
+    EXPECT_EQ(floor->getShownProductCount(), 0);
 }
