@@ -90,8 +90,10 @@ TEST_F(ScenesTest, ARestoreAppliesItsLanguageRebuildsTheGameAndMovesOn) {
     auto* choice = enter<SelectLanguageScene>(SelectLanguageScene::scene());
     ASSERT_NE(choice, nullptr);
     ASSERT_EQ(LocaleManager::getInstance()->getLanguage(), LocaleManager::ENGLISH);
-    // The store as the restore left it.
+    // The store as the restore left it: another language, a player past the tutorial.
     DataManager::getInstance()->saveData("KEY_LANGUAGE", static_cast<int>(LocaleManager::JAPANESE), true);
+    DataManager::getInstance()->saveData("KEY_TUTORIAL_INDEX", 2, true);
+    DataManager::getInstance()->saveData("KEY_COIN", 54321, true);
 
     choice->onDataLoaded(true, "424242");
     EXPECT_EQ(choice->getDialogTitle(), "Load complete");
@@ -100,9 +102,13 @@ TEST_F(ScenesTest, ARestoreAppliesItsLanguageRebuildsTheGameAndMovesOn) {
     clock.step(30);
     ASSERT_NE(choice->getOkButton(), nullptr);
     touch.tapNode(choice->getOkButton());
+    GameManager* restored = game->getGameManager();
     touch.tapNode(choice->getOkButton());
+    EXPECT_EQ(game->getGameManager(), restored) << "OK acts once";
     EXPECT_EQ(LocaleManager::getInstance()->getLanguage(), LocaleManager::JAPANESE);
-    EXPECT_NE(game->getGameManager(), before);
+    EXPECT_NE(restored, before);
+    EXPECT_EQ(restored->getTutorialIndex(), GameConstant::TUTORIAL_INDEX_FINISHED);
+    EXPECT_EQ(restored->getCoin(), 54321);
     EXPECT_TRUE(game->isUIReady);
     EXPECT_EQ(game->getRetiredPairCount(), 1u) << "the asking scene still runs";
 
@@ -110,4 +116,32 @@ TEST_F(ScenesTest, ARestoreAppliesItsLanguageRebuildsTheGameAndMovesOn) {
     clock.step(60);
     EXPECT_EQ(engine::Director::getInstance()->getRunningScene()->getName(), "MainScene");
     EXPECT_EQ(game->getRetiredPairCount(), 0u);
+}
+
+TEST_F(ScenesTest, TheLanguageChoiceOffersTheRestoreOutsideTheChinaReleaseOnly) {
+    for (bool china : {false, true}) {
+        SCOPED_TRACE(china);
+        testsupport::JvmTestEnvironment::setChinaRelease(china);
+        auto* choice = enter<SelectLanguageScene>(SelectLanguageScene::scene());
+        ASSERT_NE(choice, nullptr);
+        EXPECT_NE(choice->getLanguagePage(), nullptr);
+        EXPECT_EQ(choice->getRestoreButton() != nullptr, !china);
+    }
+    testsupport::JvmTestEnvironment::setChinaRelease(false);
+}
+
+TEST_F(ScenesTest, AFailedRestoreShowsItsTextOrTheNoSavedDataText) {
+    auto* choice = enter<SelectLanguageScene>(SelectLanguageScene::scene());
+    ASSERT_NE(choice, nullptr);
+    const std::string noData = LocaleManager::getInstance()->getString("TEXT_CLOUDSAVE_ERROR_NO_SAVED_DATA", "");
+    ASSERT_FALSE(noData.empty());
+    struct Case {
+        std::string text;
+        std::string shown;
+    } cases[] = {{"", noData}, {"The service said no.", "The service said no."}};
+    for (const Case& c : cases) {
+        choice->onDataLoaded(false, c.text);
+        EXPECT_EQ(choice->getDialogText(), c.shown);
+        EXPECT_NE(choice->getResultDialog(), nullptr);
+    }
 }
