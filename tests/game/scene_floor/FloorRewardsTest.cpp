@@ -8,6 +8,7 @@
 #include "model/managers/TownVoiceManager.h"
 #include "services/DataManager.h"
 #include "ui/core/UICustomPage.h"
+#include "ui/core/UIDialogNode.h"
 #include "ui/pages/rewards/UIBirdMovieRewardPage.h"
 #include "ui/widgets/BirdImage.h"
 #include "widgets/SmartButton.h"
@@ -254,4 +255,45 @@ TEST_F(FloorRewardsTest, TheSellAllVideoSellsEverythingWithOneAnimation) {
     ASSERT_EQ(floor->getShownProductCount(), 1);
     shops()->sellProduct(0, 0, true);
     EXPECT_EQ(floor->getShownProductCount(), 0);
+}
+
+TEST_F(FloorRewardsTest, TheStampVideoGrantsStampsAndSendsTheBirdAway) {
+    finishTutorial();
+    MainScene* floor = enterFloor();
+    clock.advance(3.5f);
+    ASSERT_TRUE(floor->getStampBird()->isVisible());
+    touch.tapNode(tapAreaOf(floor->getStampBird()));
+    ASSERT_NE(floor->getVideoOfferPage(), nullptr);
+    EXPECT_EQ(floor->getVideoOfferPage()->getTag(), MainScene::OFFER_STAMP);
+    const int stamps = gm()->getStampCount();
+    floor->videoRewardCallback();
+    EXPECT_EQ(floor->getVideoOfferPage(), nullptr);
+    EXPECT_EQ(gm()->getStampCount(), stamps + 6);
+    EXPECT_GT(gm()->getRemainMovieRewardStampTime(), 0.f);
+    clock.advance(4.f);
+    EXPECT_FALSE(floor->getStampBird()->isVisible()) << "not before the cooldown";
+    // A second reward with no page open does nothing.
+    floor->videoRewardCallback();
+    EXPECT_EQ(gm()->getStampCount(), stamps + 6);
+}
+
+TEST_F(FloorRewardsTest, AMissionRewardWithoutIngredientsShowsOneDialog) {
+    finishTutorial();
+    DataManager::getInstance()->saveData("KEY_DAILY_MISSION_IS_SHOWN_DESC", true, true);
+    MainScene* floor = enterFloor();
+    floor->missionBtnCallback();
+    ASSERT_NE(floor->getMissionPage(), nullptr);
+    EXPECT_EQ(floor->getMessageDialog(), nullptr) << "the description only on the first opening ever";
+    floor->missionReceiveRewardCallback(0);
+    UIDialogNode* dialog = floor->getMessageDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_NE(dialog->getContentTxtLabel()->getString().find(
+                  LocaleManager::getInstance()->getString("GAME_TXT_RECEIVED_REWARD", "").substr(0, 8)),
+              std::string::npos);
+    floor->missionReceiveAllRewardCallback();
+    EXPECT_EQ(floor->getMessageDialog(), dialog) << "one dialog at a time";
+    floor->dialogCloseBtnCallback();
+    EXPECT_EQ(floor->getMessageDialog(), nullptr);
+    floor->missionCloseCallback();
+    EXPECT_EQ(floor->getMissionPage(), nullptr);
 }

@@ -1,5 +1,7 @@
 #include "FloorFixture.h"
 #include "engine/scene/Sprite.h"
+#include "model/managers/ProductManager.h"
+#include "model/objects/Product.h"
 #include "services/DataManager.h"
 #include "ui/core/UIDialogNode.h"
 #include "ui/core/UIManager.h"
@@ -186,4 +188,47 @@ TEST_F(FloorTest, TheChangeBranchTutorialGuidesThereAndBackOnce) {
     leave();
     floor = enterFloor();
     EXPECT_EQ(floor->getChangeBranchTutorialNode(), nullptr);
+}
+
+TEST_F(FloorTest, BackFromTheKitchenTheLastMessagesEndTheTutorial) {
+    gm()->setTutorialIndex(GameConstant::TUTORIAL_INDEX_RUNNING);
+    stock(0, 1);
+    UIManager* hud = Game::getInstance()->getUIManager();
+    MainScene* floor = enterFloor();
+    EXPECT_FALSE(footerEnabled());
+    EXPECT_TRUE(hud->getTouchBlocker()->isVisible());
+    UITutorialDialogNode* box = hud->getTutorialDialog();
+    clock.advance(3.5f);
+    ASSERT_TRUE(box->isVisible());
+    for (int message = 12; message <= 14; ++message) {
+        SCOPED_TRACE(message);
+        EXPECT_EQ(box->getCurrIndex(), message);
+        touch.tap(Game::SCREEN_CENTER);
+        clock.advance(2.6f);
+    }
+    EXPECT_EQ(gm()->getTutorialIndex(), GameConstant::TUTORIAL_INDEX_FINISHED);
+    EXPECT_TRUE(footerEnabled());
+    EXPECT_FALSE(hud->getTouchBlocker()->isVisible());
+    EXPECT_EQ(floor->getSellAllBird(), nullptr) << "the birds come with the next visit";
+}
+
+TEST_F(FloorTest, ThePhotoStudioHintLeadsToTheTown) {
+    finishTutorial();
+    stock(0, 1);
+    // The studio opens with a hundred developed recipes.
+    for (int id = 1; id <= 100; ++id) gm()->productManager->getProduct(id)->setData(false, 0);
+    ASSERT_TRUE(gm()->canShowPhotoStudio());
+    enterFloor();
+    EXPECT_FALSE(footerEnabled());
+    UITutorialDialogNode* box = Game::getInstance()->getUIManager()->getTutorialDialog();
+    clock.advance(4.f);
+    ASSERT_TRUE(box->isVisible());
+    EXPECT_EQ(box->getCurrIndex(), 301);
+    touch.tap(Game::SCREEN_CENTER);
+    clock.advance(2.6f);
+    EXPECT_EQ(box->getCurrIndex(), 302);
+    touch.tap(Game::SCREEN_CENTER);
+    clock.step(2);
+    EXPECT_TRUE(gm()->hasReadTutorialMsg(GameConstant::TUTORIAL_MSG_INDEX_26));
+    EXPECT_EQ(Game::getInstance()->getUIManager()->getLastJumpedScene(), GameConstant::TOP_MENU_TYPE_TOWN);
 }
