@@ -3,18 +3,13 @@
 #include <memory>
 #include <string>
 
-#include "engine/base/Log.h"
-#include "engine/io/FileUtils.h"
 #include "engine/storage/KeyValueStore.h"
 #include "model/data/MasterDataFile.h"
 #include "model/managers/AchievementManager.h"
 #include "model/managers/GameManager.h"
 #include "model/managers/ItemManager.h"
 #include "model/managers/ShopBranchManager.h"
-#include "services/DataManager.h"
-#include "services/DeviceLocale.h"
-#include "services/LocaleManager.h"
-#include "services/Settings.h"
+#include "support/ShippedStore.h"
 #include "support/TestPaths.h"
 #include "ui/core/UIManager.h"
 
@@ -25,16 +20,7 @@ namespace {
 // use as "now".
 struct ShippedGame {
     ShippedGame() {
-        engine::setLogQuiet(true);
-        engine::KeyValueStore::openInstance(dir.path());
-        engine::FileUtils::getInstance().setWritablePath(dir.path() + "/writable");
-        engine::FileUtils::getInstance().setSearchPaths({""});
-        engine::FileUtils::getInstance().setDefaultResourceRootPath(testsupport::sourceDir() + "/assets");
-        Settings::getInstance()->reset();
-        DataManager::getInstance()->resetForTest();
-        DeviceLocale::setOverride("en", "US");
-        LocaleManager::resetInstance();
-        DataManager::getInstance()->saveData("KEY_TUTORIAL_INDEX", 2, true);
+        testsupport::openShippedStoreWithFinishedTutorial(dir.path());
     }
     ~ShippedGame() {
         game.reset();

@@ -3,19 +3,14 @@
 #include "app/Game.h"
 #include "engine/app/Director.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
-#include "engine/io/FileUtils.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
 #include "model/managers/GameManager.h"
 #include "model/managers/ShopBranchManager.h"
 #include "model/managers/ShopDesignManager.h"
 #include "scenes/MainScene.h"
-#include "services/DataManager.h"
-#include "services/DeviceLocale.h"
-#include "services/LocaleManager.h"
-#include "services/Settings.h"
+#include "support/ShippedStore.h"
 #include "support/TestPaths.h"
 
 namespace {
@@ -26,16 +21,7 @@ namespace {
 // reads 0, which the catch-ups only use as "now".
 struct FullFloor {
     FullFloor() {
-        engine::setLogQuiet(true);
-        engine::KeyValueStore::openInstance(dir.path());
-        engine::FileUtils::getInstance().setWritablePath(dir.path() + "/writable");
-        engine::FileUtils::getInstance().setSearchPaths({""});
-        engine::FileUtils::getInstance().setDefaultResourceRootPath(testsupport::sourceDir() + "/assets");
-        Settings::getInstance()->reset();
-        DataManager::getInstance()->resetForTest();
-        DeviceLocale::setOverride("en", "US");
-        LocaleManager::resetInstance();
-        DataManager::getInstance()->saveData("KEY_TUTORIAL_INDEX", 2, true);
+        testsupport::openShippedStoreWithFinishedTutorial(dir.path());
         Game::getInstance()->initInstance();
         gm = Game::getInstance()->getGameManager();
         ShopBranchManager* shops = gm->shopBranchManager;
