@@ -2,6 +2,7 @@
 
 #include "LifecycleFixture.h"
 #include "engine/base/RefPtr.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
 #include "model/managers/GameManager.h"
 #include "scenes/OfficeScene.h"
@@ -15,6 +16,11 @@ template <class L> L* enter(engine::Scene* scene) {
     director->runWithScene(scene);
     director->mainLoop(1.f / 60.f);
     return dynamic_cast<L*>(scene->getChildren().empty() ? nullptr : scene->getChildren().front());
+}
+
+// One of the four sprite sheets of a language folder.
+std::string languageSheet(const std::string& folder, int n) {
+    return "artworks/Game/plist/lang_" + folder + "/lang-" + std::to_string(n) + ".plist";
 }
 
 }  // namespace
@@ -94,6 +100,8 @@ TEST_F(ScenesTest, ARestoreAppliesItsLanguageRebuildsTheGameAndMovesOn) {
     DataManager::getInstance()->saveData("KEY_LANGUAGE", static_cast<int>(LocaleManager::JAPANESE), true);
     DataManager::getInstance()->saveData("KEY_TUTORIAL_INDEX", 2, true);
     DataManager::getInstance()->saveData("KEY_COIN", 54321, true);
+    engine::SpriteFrameCache& sheets = engine::SpriteFrameCache::getInstance();
+    for (int n = 1; n <= 4; ++n) sheets.addSpriteFramesWithFile(languageSheet("en", n));
 
     choice->onDataLoaded(true, "424242");
     EXPECT_EQ(choice->getDialogTitle(), "Load complete");
@@ -109,6 +117,10 @@ TEST_F(ScenesTest, ARestoreAppliesItsLanguageRebuildsTheGameAndMovesOn) {
     EXPECT_NE(restored, before);
     EXPECT_EQ(restored->getTutorialIndex(), GameConstant::TUTORIAL_INDEX_FINISHED);
     EXPECT_EQ(restored->getCoin(), 54321);
+    for (int n = 1; n <= 4; ++n) {
+        EXPECT_FALSE(sheets.isSpriteFramesWithFileLoaded(languageSheet("en", n))) << n;
+        EXPECT_TRUE(sheets.isSpriteFramesWithFileLoaded(languageSheet("ja", n))) << n;
+    }
     EXPECT_TRUE(game->isUIReady);
     EXPECT_EQ(game->getRetiredPairCount(), 1u) << "the asking scene still runs";
 
