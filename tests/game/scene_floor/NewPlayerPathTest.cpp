@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/input/EventListenerTouchOneByOne.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "game/lifecycle/LifecycleFixture.h"
@@ -12,6 +13,7 @@
 #include "scenes/OpeningScene.h"
 #include "scenes/SelectLanguageScene.h"
 #include "scenes/SplashScene.h"
+#include "services/AudioManager.h"
 #include "services/DataManager.h"
 #include "ui/core/UITutorialDialogNode.h"
 #include "ui/pages/office/UILanguagePage.h"
@@ -108,4 +110,21 @@ TEST_F(NewPlayerPathTest, InAPrivacyRegionTheConsentSceneAsksOnceAndTheSplashGoe
     ASSERT_TRUE(waitForScene("SelectLanguageScene"));
     EXPECT_TRUE(Game::getInstance()->isUIReady);
     EXPECT_EQ(splash->getPermissionRequestCount(), 2) << "the start step ran once";
+}
+
+TEST_F(NewPlayerPathTest, TheSplashLoadsTheSharedSheetsAndTurnsEffectsOnAtEveryLaunch) {
+    // Effects switched off and left so, as by an app killed during a rewarded video.
+    engine::KeyValueStore::getInstance().setBool("KEY_AUDIO_SFX", false);
+    AudioManager::resetInstance();
+    ASSERT_FALSE(AudioManager::getInstance()->getSfx());
+    launchToUi();
+    EXPECT_TRUE(AudioManager::getInstance()->getSfx());
+    EXPECT_TRUE(engine::KeyValueStore::getInstance().getBool("KEY_AUDIO_SFX", false));
+    const std::vector<std::string> sheets = SplashScene::preloadSheetFiles();
+    EXPECT_EQ(sheets.size(), 2u + 4 + 3 + 18 + 1 + 2 + 13);
+    engine::SpriteFrameCache& cache = engine::SpriteFrameCache::getInstance();
+    for (const std::string& sheet : sheets) EXPECT_TRUE(cache.isSpriteFramesWithFileLoaded(sheet)) << sheet;
+    EXPECT_TRUE(cache.isSpriteFramesWithFileLoaded("artworks/Game/plist/lang_" +
+                                                   LocaleManager::getInstance()->getLanguageString() + "/lang-4.plist"));
+    EXPECT_TRUE(cache.isSpriteFramesWithFileLoaded("artworks/Game/plist/table_photo_item-18.plist"));
 }
