@@ -1,7 +1,5 @@
 #include "scenes/SelectLanguageScene.h"
 
-#include <cstdio>
-
 #include "ads/AdsManager.h"
 #include "app/Game.h"
 #include "app/LocalizedText.h"
@@ -12,7 +10,6 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
 #include "model/managers/GameManager.h"
 #include "platform/CommonFunction.h"
@@ -23,18 +20,10 @@
 #include "services/LocaleManager.h"
 #include "ui/core/UIDialogNode.h"
 #include "ui/core/UIManager.h"
+#include "ui/pages/office/LanguageSheets.h"
 #include "ui/pages/office/UILanguagePage.h"
 
 namespace {
-
-const int kLanguageSheetCount = 4;
-
-std::string sheetPath(int language, int number) {
-    char path[96];
-    std::snprintf(path, sizeof path, "artworks/Game/plist/lang_%s/lang-%d.plist",
-                  SelectLanguageScene::sheetFolderCode(language).c_str(), number);
-    return path;
-}
 
 bool isKnownLanguage(int language) {
     return language == LocaleManager::ENGLISH || language == LocaleManager::CHINESE_TRADITIONAL ||
@@ -216,7 +205,5 @@ std::string SelectLanguageScene::sheetFolderCode(int language) {
 }
 
 void SelectLanguageScene::swapLanguageSheets(int from, int to) {
-    engine::SpriteFrameCache& cache = engine::SpriteFrameCache::getInstance();
-    for (int n = 1; n <= kLanguageSheetCount; ++n) cache.removeSpriteFramesFromFile(sheetPath(from, n));
-    for (int n = 1; n <= kLanguageSheetCount; ++n) cache.addSpriteFramesWithFile(sheetPath(to, n));
+    LanguageSheets::swap(sheetFolderCode(from), sheetFolderCode(to));
 }

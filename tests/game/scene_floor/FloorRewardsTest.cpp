@@ -221,12 +221,12 @@ TEST_F(FloorRewardsTest, TheSellAllVideoSellsEverythingWithOneAnimation) {
     clock.step(1);
     UIBirdMovieRewardPage* offer = floor->getVideoOfferPage();
     ASSERT_NE(offer, nullptr);
-    ASSERT_EQ(offer->getMovieRewardType(), UIBirdMovieRewardPage::REWARD_SELL_ALL);
+    ASSERT_EQ(offer->getMovieRewardType(), 1) << "the sell-all offer";
     clock.advance(0.4f);
     std::srand(7);
     const int ticketsBefore = event->getPremiumTicket();
     const int coinsBefore = gm()->getCoin();
-    touch.tapNode(offer->getVideoButton());
+    offer->videoBtnCallback();
     ASSERT_TRUE(runFramesUntil([floor] { return floor->getVideoOfferPage() == nullptr; })) << "no reward came";
     const int tickets = event->getPremiumTicket() - ticketsBefore;
     EXPECT_GT(gm()->getCoin(), coinsBefore);

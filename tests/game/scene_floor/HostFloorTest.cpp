@@ -9,11 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "FloorFixture.h"
 #include "engine/base/RefPtr.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "support/HostProcess.h"
 #include "support/TestPaths.h"
+#include "scenes/SelectLanguageScene.h"
+#include "ui/pages/office/UILanguagePage.h"
 
 namespace {
 
@@ -36,15 +39,24 @@ size_t colourCount(const std::string& path) {
 }  // namespace
 
 // The built game, headless, from a fresh install through the language choice and the five
-// opening messages to the shop floor, touched only through its touch script.
-TEST(HostFloorTest, ANewPlayerReachesTheFloorThroughScriptedTouches) {
+// opening messages to the shop floor, touched only through its touch script. The English
+// button's place is taken from the language page as this process lays it out.
+TEST_F(FloorTest, ANewPlayerReachesTheFloorThroughTheHostsScriptedTouches) {
+    engine::Director::getInstance()->runWithScene(SelectLanguageScene::scene());
+    clock.step(1);
+    auto* choice = dynamic_cast<SelectLanguageScene*>(
+        engine::Director::getInstance()->getRunningScene()->getChildren().front());
+    ASSERT_NE(choice, nullptr);
+    const engine::Vec2 english =
+        testsupport::TouchInjector::centreOf(choice->getLanguagePage()->getLanguageButton(LocaleManager::ENGLISH));
     testsupport::TempDir data;
     const std::string script = data.path() + "/touches.txt";
     const std::string shot = data.path() + "/floor.png";
     {
         std::ofstream out(script);
         out << "# English, then the five messages of the opening\n"
-               "SelectLanguageScene 30 tap 320 668\n";
+               "SelectLanguageScene 30 tap "
+            << english.x << " " << english.y << "\n";
         for (int i = 0; i < 5; ++i) out << "OpeningScene " << 200 + 160 * i << " tap 320 768\n";
     }
     std::string output;
