@@ -2,6 +2,7 @@
 #include "engine/scene/Sprite.h"
 #include "model/managers/ProductManager.h"
 #include "model/objects/Product.h"
+#include "scenes/OpeningScene.h"
 #include "services/DataManager.h"
 #include "ui/core/UIDialogNode.h"
 #include "ui/core/UIManager.h"
@@ -231,4 +232,14 @@ TEST_F(FloorTest, ThePhotoStudioHintLeadsToTheTown) {
     clock.step(2);
     EXPECT_TRUE(gm()->hasReadTutorialMsg(GameConstant::TUTORIAL_MSG_INDEX_26));
     EXPECT_EQ(Game::getInstance()->getUIManager()->getLastJumpedScene(), GameConstant::TOP_MENU_TYPE_TOWN);
+}
+
+TEST_F(FloorTest, TheOpeningRunsTheGameClockOneFrameAtATime) {
+    gm()->receiveMoiveRewardStamp();  // a countdown to watch
+    engine::Director::getInstance()->runWithScene(OpeningScene::scene());
+    clock.step(1);
+    const float before = gm()->getRemainMovieRewardStampTime();
+    ASSERT_GT(before, 0.f);
+    clock.step(60);
+    EXPECT_NEAR(before - gm()->getRemainMovieRewardStampTime(), 1.f, 0.02f);
 }
