@@ -2,6 +2,7 @@
 
 #include <rapidjson/document.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -56,6 +57,8 @@ bool ArtSources::load(const std::string& artJson, const std::string& gameData, c
             if (p.IsArray() && p.Size() == 2) keywordEmoji.push_back({p[0].GetString(), p[1].GetString()});
     if (a.HasMember("texts"))
         for (auto& m : a["texts"].GetObject()) texts[m.name.GetString()] = strings(m.value);
+    if (a.HasMember("labels"))
+        for (auto& m : a["labels"].GetObject()) labels[m.name.GetString()] = m.value.GetString();
     if (a.HasMember("atlases"))
         for (auto& m : a["atlases"].GetObject()) {
             AtlasLook look;
@@ -119,8 +122,26 @@ bool ArtSources::load(const std::string& artJson, const std::string& gameData, c
 }
 
 std::string ArtSources::emojiForName(const std::string& name) const {
-    for (const auto& k : keywordEmoji)
-        if (name.find(k.first) != std::string::npos) return k.second;
+    // Short keywords ("no", "ok", "se") name a whole word of the name; longer ones may stand
+    // inside a word ("myoffice", "foodselect").
+    std::vector<std::string> words;
+    std::string word;
+    for (char c : name) {
+        if (c == '_' || c == '/' || c == '.' || c == '-' || (c >= '0' && c <= '9')) {
+            if (!word.empty()) words.push_back(word);
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    if (!word.empty()) words.push_back(word);
+    for (const auto& k : keywordEmoji) {
+        if (k.first.size() >= 4) {
+            if (name.find(k.first) != std::string::npos) return k.second;
+        } else if (std::find(words.begin(), words.end(), k.first) != words.end()) {
+            return k.second;
+        }
+    }
     return "";
 }
 

@@ -35,6 +35,7 @@ struct ArtSources {
     std::map<int, std::vector<std::string>> itemNames;     // item id -> name per language
     std::vector<std::pair<std::string, std::string>> keywordEmoji;  // word in a name -> code
     std::map<std::string, std::vector<std::string>> texts;          // image stem -> text per language
+    std::map<std::string, std::string> labels;                        // button stem -> words on it
     std::map<std::string, AtlasLook> atlases;                        // image name -> atlas
     std::map<int, ProductLook> products;
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <regex>
 
 namespace art {
@@ -20,6 +21,19 @@ std::string baseName(const std::string& name) {
 
 bool has(const std::string& s, const char* word) { return s.find(word) != std::string::npos; }
 bool startsWith(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
+
+// A reproducible sequence for placing things.
+class Noise {
+public:
+    explicit Noise(uint32_t seed) : state_(seed) {}
+    int nextInt(int n) {
+        state_ = state_ * 1664525u + 1013904223u;
+        return n > 0 ? static_cast<int>((state_ >> 8) % static_cast<uint32_t>(n)) : 0;
+    }
+
+private:
+    uint32_t state_;
+};
 
 uint32_t hashOf(const std::string& s) {
     uint32_t h = 2166136261u;
@@ -74,8 +88,11 @@ std::string markFor(const std::string& base) {
     return "";
 }
 
+std::string specificEmoji(const std::string& base, const ArtSources& src);
+
 void drawIcon(Canvas& c, const std::string& base, const ArtSources& src, double cx, double cy, double size) {
-    std::string code = src.emojiForName(base);
+    std::string code = specificEmoji(base, src);
+    if (code.empty()) code = src.emojiForName(base);
     if (!code.empty() && c.emoji(code, cx, cy, size)) return;
     // No emoji names this: a small sparkle keeps the control recognisable as a control.
     cairo_t* cr = c.cr();
@@ -92,6 +109,58 @@ void drawIcon(Canvas& c, const std::string& base, const ArtSources& src, double 
     c.setColor(palette::white.withAlpha(0.9));
     cairo_fill(cr);
     cairo_restore(cr);
+}
+
+
+// The picture of each decoration (design id 1..35) and of each cook method (0..6).
+const char* designEmoji(int id) {
+    static const char* codes[] = {"1f33e", "1f3d8", "1f307", "1f30c", "1f306", "1f303", "1fab4", "1f6aa", "1f3c6",
+                                  "1f4cb", "1f3aa", "1f570", "1f426", "1f338", "1f4a1", "1f341", "2744",  "1f382",
+                                  "1f3b9", "1f31f", "1f452", "1f300", "1f41d", "1faa3", "1f33b", "1f383", "1f388",
+                                  "26f2",  "1f3ee", "1f490", "1f3f0", "1f3a1", "1f3ab", "1f941", "2b50"};
+    if (id < 1 || id > 35) return "1f380";
+    return codes[id - 1];
+}
+
+const char* methodEmoji(int method) {
+    static const char* codes[] = {"1f525", "1f963", "1f372", "1f373", "2615", "1f9ca", "2668"};
+    if (method < 0 || method > 6) return "1f944";
+    return codes[method];
+}
+
+// The first number after `prefix` in `base` (-1 when none).
+int numberAfter(const std::string& base, const char* prefix) {
+    size_t at = base.find(prefix);
+    if (at == std::string::npos) return -1;
+    at += std::strlen(prefix);
+    if (at >= base.size() || !std::isdigit(static_cast<unsigned char>(base[at]))) return -1;
+    return std::atoi(base.c_str() + at);
+}
+
+// The emoji a button or icon shows when its name says which category, method or design it is.
+std::string specificEmoji(const std::string& base, const ArtSources& src) {
+    std::smatch m;
+    if (std::regex_search(base, m, std::regex("ctg(\\d)_sub(\\d+)"))) {
+        auto it = src.subCategoryEmoji.find(m[1].str() + "-" + std::to_string(std::atoi(m[2].str().c_str())));
+        if (it != src.subCategoryEmoji.end()) return it->second;
+    }
+    int n = numberAfter(base, "category");
+    if (n < 0) n = numberAfter(base, "category_");
+    if (n < 0) n = numberAfter(base, "ctg");
+    if (n >= 1 && n <= 5) {
+        static const char* mains[] = {"1f370", "1f36e", "1f367", "1f375", "1f361"};
+        return mains[n - 1];
+    }
+    n = numberAfter(base, "method");
+    if (n >= 0 && n <= 7) return methodEmoji(n >= 1 ? n - 1 : 0);
+    n = numberAfter(base, "shop_design_img_");
+    if (n > 0) return designEmoji(n);
+    n = numberAfter(base, "brunch_shop_img_");
+    if (n > 0) {
+        static const char* shops[] = {"1f3ea", "1f375", "1f950", "1f366", "1f361"};
+        return shops[(n - 1) % 5];
+    }
+    return "";
 }
 
 // --- Families --------------------------------------------------------------------------------
@@ -146,9 +215,9 @@ void paintShop(Canvas& c, const std::string& base) {
 void paintShowWindow(Canvas& c) {
     double w = c.width(), h = c.height();
     // Glass: mostly clear with a frame and diagonal glints, so the shelves show through.
-    c.setColor(palette::sky.withAlpha(0.18));
+    c.setColor(palette::sky.withAlpha(0.10));
     cairo_paint(c.cr());
-    c.setColor(palette::white.withAlpha(0.35));
+    c.setColor(palette::white.withAlpha(0.16));
     for (double x = -h; x < w; x += 220) {
         cairo_move_to(c.cr(), x, h);
         cairo_line_to(c.cr(), x + 60, h);
@@ -279,6 +348,7 @@ void paintKitchen(Canvas& c) {
 void paintBackground(Canvas& c, const std::string& name, const std::string& base) {
     std::string where = name + "/" + base;
     if (has(where, "showwindow")) return paintShowWindow(c);
+    if (has(base, "makesweets") || has(base, "cook") || has(base, "kitchen")) return paintKitchen(c);
     if (has(where, "shop") || has(where, "brunch") || has(where, "1_Shop")) return paintShop(c, base);
     if (has(where, "farm")) return paintFarm(c, base);
     if (has(where, "town")) return paintTown(c, base);
@@ -291,6 +361,103 @@ void paintBackground(Canvas& c, const std::string& name, const std::string& base
             c.circle(x, y, 5, palette::white.withAlpha(0.5));
 }
 
+
+// A decoration over a whole scene picture: clear but for the decoration itself, placed by its id
+// so that decorations of one place do not cover each other; falling petals, leaves and snow fill
+// the picture.
+void paintDecoration(Canvas& c, const std::string& base, int id) {
+    double w = c.width(), h = c.height();
+    std::string code = designEmoji(id);
+    Noise rng(static_cast<uint32_t>(id * 7919 + 17));
+    bool falling = has(base, "flow") || has(base, "snow") || has(base, "reaf") || has(base, "leaf");
+    if (falling) {
+        int frame = std::max(1, numberAfter(base, has(base, "flow") ? "flow_" : has(base, "snow") ? "snow_" : "reaf_"));
+        Noise fall(static_cast<uint32_t>(id * 31 + frame * 131));
+        for (int i = 0; i < 26; ++i) {
+            double x = fall.nextInt(static_cast<int>(w)), y = fall.nextInt(static_cast<int>(h));
+            c.emoji(code, x, y, 26 + fall.nextInt(18), fall.nextInt(628) / 100.0);
+        }
+        return;
+    }
+    if (has(base, "_01") && has(base, "bg_shop_20")) {
+        // The neon sign's lit frame: a soft glow around the sign's place.
+        cairo_pattern_t* glow = cairo_pattern_create_radial(w / 2, h * 0.2, 10, w / 2, h * 0.2, 160);
+        cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.5, 0.8, 0.6);
+        cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.5, 0.8, 0);
+        cairo_set_source(c.cr(), glow);
+        cairo_paint(c.cr());
+        cairo_pattern_destroy(glow);
+    }
+    double size = std::min(w, h) * 0.28;
+    double x = w * (0.2 + 0.6 * rng.nextInt(100) / 100.0);
+    double y = h * (0.25 + 0.5 * rng.nextInt(100) / 100.0);
+    cairo_save(c.cr());
+    cairo_translate(c.cr(), x, y + size * 0.45);
+    cairo_scale(c.cr(), 1, 0.25);
+    c.circle(0, 0, size * 0.45, palette::cocoa.withAlpha(0.2));
+    cairo_restore(c.cr());
+    c.emoji(code, x, y, size);
+}
+
+// The photo table's pictures: each covers the whole table, clear but for its own thing.
+void paintPhotoItem(Canvas& c, const std::string& name, const std::string& base) {
+    double w = c.width(), h = c.height();
+    int mission = numberAfter(name, "photo_item_");
+    Noise rng(hashOf(name));
+    static const Color cloths[] = {palette::pink, palette::mint, palette::butter, palette::sky, palette::creamDeep};
+    Color cloth = cloths[(mission > 0 ? mission : 1) % 5];
+    bool thumb = startsWith(base, "thumbnail");
+    if (thumb) c.panel(1, 1, w - 2, h - 2, std::min(w, h) * 0.2, palette::cream, palette::rim);
+    double cx = w / 2, cy = h * (thumb ? 0.5 : 0.58), s = std::min(w, h) * (thumb ? 0.7 : 0.42);
+    if (has(base, "mat")) {
+        if (thumb) return (void)c.emoji("1f9fa", cx, cy, s);
+        // Gingham cloth over the whole table.
+        c.setColor(palette::white);
+        cairo_paint(c.cr());
+        for (double x = 0; x < w; x += 40) {
+            c.setColor(cloth.withAlpha(0.45));
+            cairo_rectangle(c.cr(), x, 0, 20, h);
+            cairo_fill(c.cr());
+        }
+        for (double y = 0; y < h; y += 40) {
+            c.setColor(cloth.withAlpha(0.45));
+            cairo_rectangle(c.cr(), 0, y, w, 20);
+            cairo_fill(c.cr());
+        }
+        return;
+    }
+    if (has(base, "back")) {
+        if (thumb) return (void)c.emoji("1f5bc", cx, cy, s);
+        c.fillGradient(0, 0, w, h * 0.45, cloth.lighter(0.5), cloth.lighter(0.2));
+        return;
+    }
+    if (has(base, "dishes") && !has(base, "sweets") && !has(base, "deco")) {
+        bool front = has(base, "front"), back = has(base, "back");
+        cairo_save(c.cr());
+        cairo_translate(c.cr(), cx, cy + s * 0.3);
+        cairo_scale(c.cr(), 1, 0.35);
+        cairo_new_path(c.cr());
+        if (front) cairo_arc(c.cr(), 0, 0, s * 0.9, 0, M_PI);
+        else if (back) cairo_arc(c.cr(), 0, 0, s * 0.9, M_PI, 2 * M_PI);
+        else cairo_arc(c.cr(), 0, 0, s * 0.9, 0, 2 * M_PI);
+        c.setColor(palette::white);
+        cairo_fill_preserve(c.cr());
+        cairo_set_line_width(c.cr(), 8);
+        c.setColor(cloth.darker(0.15));
+        cairo_stroke(c.cr());
+        cairo_restore(c.cr());
+        return;
+    }
+    const char* code = "1f370";
+    if (has(base, "cup")) code = has(base, "wide") ? "1fad6" : "2615";
+    else if (has(base, "deco")) code = "1f490";
+    else if (has(base, "sweets")) {
+        static const char* sweets[] = {"1f370", "1f9c1", "1f36e", "1f369", "1f36a", "1f967", "1f382", "1f368"};
+        code = sweets[(std::max(1, mission) + numberAfter(base, "sweets_")) % 8];
+    }
+    c.emoji(code, cx + (rng.nextInt(3) - 1) * s * 0.1, cy, s);
+}
+
 void paintButton(Canvas& c, const std::string& base, const ArtSources& src) {
     double w = c.width(), h = c.height();
     State st = stateOf(base);
@@ -298,9 +465,12 @@ void paintButton(Canvas& c, const std::string& base, const ArtSources& src) {
     double r = std::min(w, h) * (std::fabs(w - h) < 8 ? 0.28 : 0.48);
     c.panel(1, 1, w - 2, h - 2, r, face, face.darker(0.35));
     std::string mark = markFor(base);
+    std::string stem = std::regex_replace(base, std::regex("_(on|off|push|dis|select)$"), "");
+    auto label = src.labels.find(stem);
+    if (label != src.labels.end()) mark = label->second;
     double m = std::min(w, h);
     if (!mark.empty()) {
-        c.text(mark, w / 2, h / 2 - 2, m * 0.45, palette::white, palette::cocoa, std::max(1.0, m * 0.05), w * 0.8);
+        c.text(mark, w / 2, h / 2 - 2, m * 0.42, palette::white, palette::cocoa, std::max(1.0, m * 0.05), w * 0.84);
     } else {
         drawIcon(c, base, src, w / 2, h / 2 - 1, m * 0.62);
     }
@@ -614,7 +784,8 @@ void paintTextImage(Canvas& c, const std::string& base, const ArtSources& src, i
 
 void paintIconTile(Canvas& c, const std::string& base, const ArtSources& src) {
     double w = c.width(), h = c.height();
-    std::string code = src.emojiForName(base);
+    std::string code = specificEmoji(base, src);
+    if (code.empty()) code = src.emojiForName(base);
     if (!code.empty() && c.emoji(code, w / 2, h / 2, std::min(w, h) * 0.9)) return;
     Color face = accentFor(base);
     c.panel(1, 1, w - 2, h - 2, std::min(w, h) * 0.25, face.lighter(0.3), face.darker(0.3), h > 24);
@@ -636,6 +807,9 @@ std::string familyOf(const std::string& name, const ArtSources& src) {
     if (src.atlases.count(name) || startsWith(base, "num_")) return "digits";
     if (startsWith(base, "bg_black") || startsWith(base, "bg_white")) return "solid";
     if (startsWith(base, "tx_")) return "text";
+    if (has(name, "photo_item_")) return "photo";
+    if (numberAfter(base, "bg_shop_") > 1 || (numberAfter(base, "shop_design_") > 6 && !has(base, "img")))
+        return "decoration";
     if (startsWith(base, "bg") || has(base, "_bg") || has(base, "showwindow") || has(base, "brunch_store"))
         return "background";
     if (has(base, "bird")) return "bird";
@@ -663,6 +837,9 @@ void paintImage(Canvas& c, const std::string& name, const ArtSources& src, int l
     if (family == "solid") return paintSolid(c, base);
     if (family == "text") return paintTextImage(c, base, src, language);
     if (family == "background") return paintBackground(c, name, base);
+    if (family == "photo") return paintPhotoItem(c, name, base);
+    if (family == "decoration")
+        return paintDecoration(c, base, std::max(numberAfter(base, "bg_shop_"), numberAfter(base, "shop_design_")));
     if (family == "bird") return paintBird(c, base, src);
     if (family == "button") return paintButton(c, base, src);
     if (family == "tab") return paintTab(c, base, src);

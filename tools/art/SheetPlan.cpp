@@ -10,6 +10,19 @@ namespace {
 constexpr int PADDING = 2;  // empty pixels between frames against bleeding when scaled
 
 bool isLanguageSheet(const std::string& plist) { return plist.find("%s") != std::string::npos; }
+
+// Whether `sheet` is one language's copy of a sheet named with "%s" (e.g. "lang_en/lang-1.plist").
+bool isCopyOfLanguageSheet(const std::string& sheet, const std::vector<std::string>& patterns) {
+    for (const auto& p : patterns) {
+        size_t at = p.find("%s");
+        if (at == std::string::npos) continue;
+        std::string head = p.substr(0, at), tail = p.substr(at + 2);
+        if (sheet.size() > head.size() + tail.size() && sheet.compare(0, head.size(), head) == 0 &&
+            sheet.compare(sheet.size() - tail.size(), tail.size(), tail) == 0)
+            return true;
+    }
+    return false;
+}
 }  // namespace
 
 bool matchesPattern(const std::string& pattern, const std::string& name) {
@@ -48,7 +61,8 @@ std::vector<std::string> SheetPlan::candidatesFor(const std::string& name, const
     // loaded at every request.
     for (const auto& s : loaded) {
         if (s == "-") continue;
-        bool preloaded = std::find(rules.preloaded.begin(), rules.preloaded.end(), s) != rules.preloaded.end();
+        bool preloaded = std::find(rules.preloaded.begin(), rules.preloaded.end(), s) != rules.preloaded.end() ||
+                         isCopyOfLanguageSheet(s, rules.preloaded) || isCopyOfLanguageSheet(s, rules.languageSheets);
         if (!preloaded) add(s);
     }
     for (const auto& pref : rules.preferences)
