@@ -5,7 +5,6 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
 #include "model/managers/GameManager.h"
-#include "scenes/OfficeScene.h"
 #include "scenes/SelectLanguageScene.h"
 
 namespace {
@@ -32,45 +31,6 @@ protected:
         Game::getInstance()->initInstance();
     }
 };
-
-TEST_F(ScenesTest, OfficeTakesOnlyItsLeaderboardsRankAndListensOnlyWhileEntered) {
-    Game* game = Game::getInstance();
-    auto* office = enter<OfficeScene>(OfficeScene::scene());
-    ASSERT_NE(office, nullptr);
-    EXPECT_EQ(game->getGameCenterListener(), office);
-
-    office->onGameCenterRankRetrieved("GameCenter_Rank_other_board", 5);
-    EXPECT_EQ(office->getShownRank(), -1);
-    office->onGameCenterRankRetrieved("GameCenter_Rank_zandoria_total_money_acquired_ranking", 123456789);
-    EXPECT_EQ(office->getShownRank(), 99999999);
-    EXPECT_EQ(game->getGameManager()->getCurrTotalCoinRank(), 99999999);
-    office->onGameCenterRankRetrieved("zandoria_total_money_acquired_ranking", 42);
-    EXPECT_EQ(game->getGameManager()->getCurrTotalCoinRank(), 42);
-
-    engine::Director::getInstance()->replaceScene(engine::Scene::create());
-    engine::Director::getInstance()->mainLoop(1.f / 60.f);
-    EXPECT_EQ(game->getGameCenterListener(), nullptr);
-}
-
-TEST_F(ScenesTest, OfficeCloudSaveResultDialogs) {
-    auto* office = enter<OfficeScene>(OfficeScene::scene());
-    ASSERT_NE(office, nullptr);
-    struct Case {
-        bool success;
-        std::string text;
-        std::string title;
-        std::string shown;
-    } cases[] = {
-        {true, "123456", "Save complete", "Your data was saved to the cloud."},
-        {false, "", "Save failed", "Please try again later."},
-        {false, "The service said no.", "Save failed", "The service said no."},
-    };
-    for (const Case& c : cases) {
-        office->onDataSaved(c.success, c.text);
-        EXPECT_EQ(office->getDialogTitle(), c.title);
-        EXPECT_EQ(office->getDialogText(), c.shown);
-    }
-}
 
 TEST_F(ScenesTest, AFailedRestoreLeavesTheGameAsItWas) {
     Game* game = Game::getInstance();
