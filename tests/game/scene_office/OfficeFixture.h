@@ -1,7 +1,9 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/scene/Label.h"
+#include "engine/ui/Widget.h"
 #include "game/ui_hud/HudFixture.h"
 #include "scenes/OfficeScene.h"
 #include "ui/core/UIDialogNode.h"
@@ -49,6 +51,22 @@ protected:
         UIDialogNode* dialog = office()->getDialog();
         return dialog && dialog->getContentTxtLabel() ? dialog->getContentTxtLabel()->getString() : std::string();
     }
+    // Taps yes (0) or no (1) of a page's open question.
+    void answer(UIDialogNode* dialog, int which) {
+        ASSERT_NE(dialog, nullptr);
+        clock.advance(0.5f);
+        std::vector<engine::ui::Widget*> buttons;
+        for (engine::Node* node : dialog->getBaseNode()->getChildren()) {
+            auto* widget = dynamic_cast<engine::ui::Widget*>(node);
+            if (widget && widget->getDescription() == "Button" && widget->isVisible()) buttons.push_back(widget);
+        }
+        ASSERT_EQ(buttons.size(), 2u);
+        touch.tapNode(buttons[which]);
+        clock.step(1);
+    }
+    // A point on a page's dim background, beside its frame and above the footer.
+    static engine::Vec2 outside() { return engine::Vec2(8.f, Game::SCREEN_CENTER.y); }
+
     static std::string localized(const std::string& key) { return LocaleManager::getInstance()->getString(key, ""); }
 
     // Children of the running layer of type T that are still shown and not going.

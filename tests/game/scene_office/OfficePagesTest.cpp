@@ -77,24 +77,32 @@ TEST_F(OfficeTest, ABranchBoughtWithTheTutorialUnseenGoesToTheFloorUnchanged) {
     tapButton(B::BTN_SHOP_BRANCH);
     ui()->hideTutorialMsg();
 
+    // A question answered yes after the coins fell short: refused.
     office()->shopBranchBuyBtnCallback(1);
     EXPECT_FALSE(gm()->shopBranchManager->isUnlocked(1)) << "no coins for it";
     EXPECT_FALSE(office()->isShowingChangeBranchTutorial());
     EXPECT_TRUE(header()->isTouchEnabledAllButtons());
 
     gm()->addCoin(100000000);
-    office()->shopBranchBuyBtnCallback(1);
+    clock.step(1);
+    auto* page = dynamic_cast<UIShopBranchPage*>(office()->getOpenPage());
+    ASSERT_NE(page, nullptr);
+    ASSERT_FALSE(page->getBuyButtons().empty());
+    touch.tapNode(page->getBuyButtons().front());
+    clock.step(1);
+    answer(page->getDialog(), 0);
     ASSERT_TRUE(gm()->shopBranchManager->isUnlocked(1));
     EXPECT_TRUE(office()->isShowingChangeBranchTutorial());
     EXPECT_TRUE(ui()->getPointerNode()->isVisible());
     EXPECT_FALSE(header()->isTouchEnabledAllButtons());
     touch.tapNode(footer()->getMenuBtn(GameConstant::TOP_MENU_TYPE_TOWN));
     clock.step(3);
-    EXPECT_EQ(runningLayer(), office()) << "the footer is locked";
-    ASSERT_NE(office(), nullptr);
+    ASSERT_NE(office(), nullptr) << "the footer is locked";
 
-    office()->shopBranchSelectBtnCallback(1);
-    clock.step(2);
+    // The pointer stands on the one view button left touchable.
+    clock.advance(0.5f);
+    touch.tap(ui()->getPointerNode()->getPosition());
+    clock.step(3);
     EXPECT_NE(dynamic_cast<MainScene*>(runningLayer()), nullptr);
     EXPECT_EQ(gm()->shopBranchManager->getSelectedBranchIndex(), selected);
     EXPECT_FALSE(ui()->getPointerNode()->isVisible());
@@ -113,8 +121,9 @@ TEST_F(OfficeTest, ClosingTheBranchListInItsTutorialLeavesTheHudEnabled) {
     office()->shopBranchBuyBtnCallback(1);
     ASSERT_TRUE(office()->isShowingChangeBranchTutorial());
 
-    office()->pageCloseBtnCallback();
+    touch.tap(outside());
     clock.advance(0.5f);
+    EXPECT_EQ(office()->getOpenPage(), nullptr);
     EXPECT_FALSE(office()->isShowingChangeBranchTutorial());
     EXPECT_FALSE(ui()->getPointerNode()->isVisible());
     EXPECT_TRUE(header()->isTouchEnabledAllButtons());
@@ -148,19 +157,26 @@ TEST_F(OfficeTest, ADesignMessageOnlyForAPurchaseMade) {
 // A language change builds the HUD again and enters a fresh office; the replaced managers go
 // once the new office has run a frame. Tapping the language already shown only hides the page.
 TEST_F(OfficeTest, ALanguageChangeGivesANewHudAndOffice) {
+    // A start after the language choice, which stored English.
+    DataManager::getInstance()->saveData("KEY_LANGUAGE", static_cast<int>(LocaleManager::ENGLISH), true);
+    LocaleManager::resetInstance();
     enterOffice();
     tapButton(B::BTN_LANGUAGE);
-    UILanguagePage* page = dynamic_cast<UILanguagePage*>(office()->getOpenPage());
+    auto* page = dynamic_cast<UILanguagePage*>(office()->getOpenPage());
     ASSERT_NE(page, nullptr);
-    office()->langChangeBtnCallback(false);
+    touch.tapNode(page->getLanguageButton(LocaleManager::ENGLISH));
+    clock.step(1);
+    EXPECT_EQ(LocaleManager::getInstance()->getLanguage(), LocaleManager::ENGLISH);
     EXPECT_EQ(office()->getOpenPage(), nullptr);
     EXPECT_FALSE(page->isVisible());
 
     tapButton(B::BTN_LANGUAGE);
+    page = dynamic_cast<UILanguagePage*>(office()->getOpenPage());
+    ASSERT_NE(page, nullptr);
     OfficeScene* before = office();
     engine::RefPtr<UITopHeaderNode> oldHeader(header());
-    ASSERT_TRUE(LocaleManager::getInstance()->setLanguage(LocaleManager::JAPANESE));
-    office()->langChangeBtnCallback(true);
+    touch.tapNode(page->getLanguageButton(LocaleManager::JAPANESE));
+    EXPECT_EQ(LocaleManager::getInstance()->getLanguage(), LocaleManager::JAPANESE);
     EXPECT_EQ(gm()->getRetiredManagerSetCount(), 1u);
     clock.step(2);
     ASSERT_NE(office(), nullptr);
