@@ -212,6 +212,9 @@ void OfficeScene::onExitTransitionDidStart() {
     adsManager_->setAdsInterstitialListener(nullptr);
     adsManager_->setAdsVideoListener(nullptr);
     if (GameManager* gm = game_->getGameManager()) gm->setSellProductCallback(nullptr);
+    // Here rather than in onExit: behind a fade the next scene enters before this one exits,
+    // and the bonus callback it installs must stay.
+    if (UIManager* ui = game_->getUIManager()) ui->setShowBonusCallback(nullptr);
     Layer::onExitTransitionDidStart();
 }
 
@@ -219,7 +222,6 @@ void OfficeScene::onExit() {
     // Only our own registration is taken back; a screen entered meanwhile keeps its own.
     if (game_->getGameCenterListener() == this) game_->setGameCenterListener(nullptr);
     game_->setSocialShareListener(nullptr);
-    if (UIManager* ui = game_->getUIManager()) ui->setShowBonusCallback(nullptr);
     DataManager::getInstance()->setDataStorageListener(nullptr);
     Layer::onExit();
 }

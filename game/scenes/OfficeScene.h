@@ -92,9 +92,10 @@ public:
     // Takes the HUD, registers with Game, asks for the player's rank and hears the daily bonus.
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
-    // Drops the ad listeners and the sell-product hook an open diary may have left.
+    // Drops the ad listeners, the sell-product hook an open diary may have left and the HUD's
+    // bonus callback.
     void onExitTransitionDidStart() override;
-    // Clears the game-services, share and storage listeners and the HUD's bonus callback.
+    // Clears the game-services, share and storage listeners.
     void onExit() override;
     // The game's frame step, then the open page's.
     void update(float dt) override;

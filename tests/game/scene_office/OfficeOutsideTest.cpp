@@ -3,7 +3,9 @@
 #include "OfficeFixture.h"
 #include "engine/app/Application.h"
 #include "services/DataManager.h"
+#include "platform/CommonFunction.h"
 #include "services/Settings.h"
+#include "ui/pages/office/UIHelpPage.h"
 #include "support/JvmTestEnvironment.h"
 
 namespace {
@@ -96,9 +98,9 @@ TEST_F(OfficeTest, TwoCloudSaveTapsGiveOneDialog) {
     EXPECT_EQ(openChildren<UIDialogNode>(), 1);
 }
 
-// The help page's address and the support mail come from the settings; links go only through
-// the application's opener.
-TEST_F(OfficeTest, LinksAndMailFromTheSettings) {
+// The cloud-save help page's address comes from the settings and opens through the
+// application's opener.
+TEST_F(OfficeTest, TheCloudSaveHintOpensTheHelpPage) {
     enterOffice();
     Settings* settings = Settings::getInstance();
     EXPECT_EQ(OfficeScene::cloudSaveHelpUrl(),
@@ -113,15 +115,36 @@ TEST_F(OfficeTest, LinksAndMailFromTheSettings) {
     touch.tapNode(hint);
     clock.step(1);
     EXPECT_EQ(lastOpenedUrl(), OfficeScene::cloudSaveHelpUrl());
+}
 
-    office()->helpEmailBtnCallback();
+// The help page's reset, once confirmed, empties the showcase with its message; its mail
+// button writes to the support address of the settings.
+TEST_F(OfficeTest, TheHelpPageResetsTheShowcaseAndWritesTheMail) {
+    enterOffice();
+    ui()->setHeaderProductCurrentValue(7);
+    tapButton(B::BTN_HELP);
+    auto* page = dynamic_cast<UIHelpPage*>(office()->getOpenPage());
+    ASSERT_NE(page, nullptr);
+    touch.tapNode(page->getMenuButton(6));
+    clock.step(1);
+    touch.tapNode(page->getResetButton());
+    clock.step(1);
+    answer(page->getResetDialog(), 0);
+    EXPECT_EQ(ui()->getHeaderProductCurrentValue(), 0);
+    EXPECT_EQ(dialogText(), localized("GAME_TXT_RESET_SHOWCASE_DONE"));
+    office()->dialogCloseBtnCallback();
+    clock.advance(0.5f);
+
+    touch.tapNode(page->getMailButton());
+    clock.step(1);
     testsupport::JvmTestEnvironment::awaitJavaIdle();
     std::vector<std::string> mail = lastArgs("showGameShareMail");
     ASSERT_EQ(mail.size(), 3u);
-    EXPECT_EQ(mail[0], settings->get("supportMailRecipient"));
-    EXPECT_EQ(mail[1].find(localized("TEXT_APP_NAME_SHORT") + " Android v"), 0u);
-    EXPECT_NE(mail[2].find("\nOS: Android "), std::string::npos);
-    EXPECT_NE(mail[2].find("\nDevice: "), std::string::npos);
+    CommonFunction* bridge = CommonFunction::getInstance();
+    EXPECT_EQ(mail[0], Settings::getInstance()->get("supportMailRecipient"));
+    EXPECT_EQ(mail[1], localized("TEXT_APP_NAME_SHORT") + " Android v" + bridge->getPackageVersion());
+    EXPECT_EQ(mail[2], localized("TEXT_HELP_MAIL_ENTER_CONTENT") + "\nOS: Android " + bridge->getOSVersion() +
+                           "\nDevice: " + bridge->getModelName() + "\n");
 }
 
 // The China release has no ranking, rank or cloud save; the social page takes the cloud
