@@ -180,3 +180,19 @@ TEST_F(OfficeTest, TheDailyBonusReplacesTheOpenStampCard) {
     ui()->showDailyBonus(gm()->getStampImgIndexList(), 0);
     EXPECT_EQ(office()->getStampCardPage(), nullptr);
 }
+
+// Of a burst of messages only the first is shown; once it is closed the next one shows.
+TEST_F(OfficeTest, OneMessageAtATime) {
+    enterOffice();
+    office()->showDialog("first");
+    office()->showDialog("second");
+    clock.advance(0.5f);
+    EXPECT_EQ(dialogText(), "first");
+    EXPECT_EQ(openChildren<UIDialogNode>(), 1);
+    EXPECT_EQ(office()->getDialog()->getLocalZOrder(), OfficeScene::kZDialog);
+    office()->dialogCloseBtnCallback();
+    clock.advance(0.5f);
+    EXPECT_EQ(openChildren<UIDialogNode>(), 0);
+    office()->showDialog("third");
+    EXPECT_EQ(dialogText(), "third");
+}

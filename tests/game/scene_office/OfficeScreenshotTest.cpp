@@ -4,9 +4,9 @@
 #include "OfficeFixture.h"
 #include "engine/render/sdl/SdlRenderer.h"
 
-// Draws the office with the HUD into the PNG named by OFFICE_SCREENSHOT, and the office with a
-// cloud-save result over it beside it ("-dialog" before the extension), for looking at;
-// nothing is compared.
+// Draws the office with the HUD into the PNG named by OFFICE_SCREENSHOT, and beside it the
+// office with a page ("-page" before the extension) and with a cloud-save result
+// ("-dialog"), for looking at; nothing is compared.
 TEST_F(OfficeTest, ScreenshotForLooking) {
     const char* path = std::getenv("OFFICE_SCREENSHOT");
     if (!path) GTEST_SKIP() << "set OFFICE_SCREENSHOT to a PNG path";
@@ -20,11 +20,21 @@ TEST_F(OfficeTest, ScreenshotForLooking) {
     director->drawScene();
     EXPECT_TRUE(renderer->savePng(path));
 
+    auto beside = [&](const char* suffix) {
+        std::string name = path;
+        name.insert(name.size() > 4 ? name.size() - 4 : name.size(), suffix);
+        return name;
+    };
+    tapButton(OfficeScene::BTN_ACHIEVEMENT);
+    ui()->hideTutorialMsg();
+    director->drawScene();
+    EXPECT_TRUE(renderer->savePng(beside("-page")));
+    office()->pageCloseBtnCallback();
+    clock.advance(0.6f);
+
     office()->onDataSaved(false, "");
     clock.advance(0.6f);
     director->drawScene();
-    std::string second = path;
-    second.insert(second.size() > 4 ? second.size() - 4 : second.size(), "-dialog");
-    EXPECT_TRUE(renderer->savePng(second));
+    EXPECT_TRUE(renderer->savePng(beside("-dialog")));
     director->setRenderer(nullptr);
 }
