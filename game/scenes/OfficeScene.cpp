@@ -19,6 +19,7 @@
 #include "model/managers/ShopBranchManager.h"
 #include "model/managers/ShopDesignManager.h"
 #include "model/managers/TownVoiceManager.h"
+#include "model/objects/Achievement.h"
 #include "platform/CommonFunction.h"
 #include "services/AudioManager.h"
 #include "services/DataManager.h"
@@ -411,6 +412,9 @@ void OfficeScene::dropStampCard() {
 void OfficeScene::achievementReceiveBtnCallback(int index) {
     GameManager* gm = game_->getGameManager();
     if (!gm) return;
+    // The game manager pays only an unlocked reward not taken yet, and says nothing of a refusal.
+    Achievement* achievement = gm->achievementManager->getAchievement(index);
+    if (!achievement || !achievement->canReceive()) return;
     gm->receiveAchievement(index);
     showDialog(text("GAME_TXT_RECEIVED_REWARD"));
     if (auto* page = dynamic_cast<UIAchievementPage*>(openPage_.get())) page->refresh();

@@ -1,6 +1,9 @@
 #include "OfficeFixture.h"
 #include "engine/base/RefPtr.h"
+#include "model/managers/AchievementManager.h"
 #include "model/managers/ShopBranchManager.h"
+#include "model/objects/Achievement.h"
+#include "ui/pages/office/UIAchievementPage.h"
 #include "model/data/ShopDesignData.h"
 #include "model/managers/ShopDesignManager.h"
 #include "model/objects/ShopDesign.h"
@@ -187,4 +190,37 @@ TEST_F(OfficeTest, ALanguageChangeGivesANewHudAndOffice) {
     EXPECT_EQ(gm()->getRetiredManagerSetCount(), 0u);
     tapButton(B::BTN_HELP);
     EXPECT_NE(office()->getOpenPage(), nullptr);
+}
+
+// An unlocked achievement's reward is paid by the page's receive button with its message, the
+// list redrawn and the badge gone after the close; a refused second receive says nothing.
+TEST_F(OfficeTest, AnAchievementRewardIsReceivedOnce) {
+    launchToUi();
+    finishTutorial();
+    int id = 1;
+    while (Achievement* a = gm()->achievementManager->getAchievement(id)) {
+        if (!a->isUnlocked()) break;
+        ++id;
+    }
+    ASSERT_TRUE(gm()->achievementManager->unlock(static_cast<GameConstant::AchievementIndex>(id)));
+    enterTab(GameConstant::TOP_MENU_TYPE_OFFICE);
+    EXPECT_TRUE(badgeShown(OfficeScene::BADGE_ACHIEVEMENT));
+    tapButton(B::BTN_ACHIEVEMENT);
+    ui()->hideTutorialMsg();
+    auto* page = dynamic_cast<UIAchievementPage*>(office()->getOpenPage());
+    ASSERT_NE(page, nullptr);
+    const int coins = gm()->getCoin();
+    const int stampCards = gm()->getStampCardCount();
+    touch.tapNode(page->getReceiveButton(id));
+    clock.step(1);
+    EXPECT_TRUE(gm()->achievementManager->getAchievement(id)->hasReceived());
+    EXPECT_TRUE(gm()->getCoin() > coins || gm()->getStampCardCount() > stampCards);
+    EXPECT_EQ(dialogText(), localized("GAME_TXT_RECEIVED_REWARD"));
+    office()->dialogCloseBtnCallback();
+    clock.advance(0.5f);
+
+    office()->achievementReceiveBtnCallback(id);
+    EXPECT_EQ(office()->getDialog(), nullptr);
+    office()->pageCloseBtnCallback();
+    EXPECT_FALSE(badgeShown(OfficeScene::BADGE_ACHIEVEMENT));
 }
