@@ -1,0 +1,39 @@
+#include <cstdlib>
+#include <string>
+
+#include "KitchenFixture.h"
+#include "engine/render/sdl/SdlRenderer.h"
+
+using namespace kitchentest;
+
+// Draws the kitchen through the software renderer into PNGs named from KITCHEN_SCREENSHOT (a
+// path prefix), for looking at; nothing is compared. The develop tab with a chosen recipe,
+// the tutorial's first pointer, and the result page.
+TEST_F(KitchenTest, ScreenshotsForLooking) {
+    const char* prefix = std::getenv("KITCHEN_SCREENSHOT");
+    if (!prefix) GTEST_SKIP() << "set KITCHEN_SCREENSHOT to a path prefix";
+    engine::Director* director = engine::Director::getInstance();
+    auto renderer = engine::SdlRenderer::createSoftware(640, 1136);
+    ASSERT_TRUE(renderer);
+    director->setRenderer(renderer.get());
+    auto shoot = [&](const std::string& name) {
+        director->drawScene();
+        EXPECT_TRUE(renderer->savePng(std::string(prefix) + name + ".png"));
+    };
+    atKitchenTutorialSteps();
+    enterKitchen();
+    clock.advance(2.f);
+    shoot("_message9");
+    tapMessage();
+    clock.advance(kBoxHide);
+    tapAt(pointerAt());
+    clock.advance(0.5f);
+    shoot("_picker");
+    for (int i = 0; i < 9 && !result(); ++i) {
+        tapAt(pointerAt());
+        clock.advance(0.5f);
+    }
+    clock.advance(1.5f);
+    shoot("_result");
+    director->setRenderer(nullptr);
+}
