@@ -56,11 +56,13 @@ bool CookScene::init() {
     createDevelopPage();
     if (!developPage_) return false;
 
+    // The guided sequences start once the HUD is in the scene (onEnter): entering a scene
+    // drops the pointer's and the box's callbacks of the scene before.
     const bool tutorialFinished = gameManager_->getTutorialIndex() == GameConstant::TUTORIAL_INDEX_FINISHED;
     if (!tutorialFinished) {
-        startDevelopTutorial();
+        pendingEntrySequence_ = ENTRY_DEVELOP_TUTORIAL;
     } else if (game_->isShowingCreateProductTutorial) {
-        startCreateProductHint();
+        pendingEntrySequence_ = ENTRY_CREATE_PRODUCT_HINT;
     } else if (uiManager_->getCreateProductIndex(false) == -1) {
         if (gameManager_->isJumpToProduceTab) {
             gameManager_->isJumpToProduceTab = false;
@@ -76,6 +78,15 @@ bool CookScene::init() {
     }
     if (tutorialFinished && !gameManager_->hasReadTutorialMsg(GameConstant::TUTORIAL_MSG_INDEX_24)) armCookSortHint();
     return true;
+}
+
+void CookScene::onEnter() {
+    GameplayLayer::onEnter();
+    // Once: an ad break pushed over the kitchen enters it again when it goes.
+    const EntrySequence sequence = pendingEntrySequence_;
+    pendingEntrySequence_ = ENTRY_NONE;
+    if (sequence == ENTRY_DEVELOP_TUTORIAL) startDevelopTutorial();
+    if (sequence == ENTRY_CREATE_PRODUCT_HINT) startCreateProductHint();
 }
 
 void CookScene::createDevelopPage() {

@@ -49,6 +49,7 @@ public:
     ~CookScene() override;
 
     bool init() override;
+    void onEnter() override;
 
     // ---- What the pages and dialogs call ----
     void developBtnCallback(std::vector<int> itemIds, GameConstant::CookMethodType method);
@@ -84,6 +85,8 @@ protected:
     CookScene() = default;
 
 private:
+    enum EntrySequence { ENTRY_NONE, ENTRY_DEVELOP_TUTORIAL, ENTRY_CREATE_PRODUCT_HINT };
+
     void createDevelopPage();
     // The shop-full message of the produce path, by the shop's level.
     void showShopFullDialog();
@@ -122,4 +125,5 @@ private:
     UIReviewDialogNode* reviewDialog_ = nullptr;
     int lastDevelopResult_ = -1;
     engine::Node* tutorialOverlay_ = nullptr;
+    EntrySequence pendingEntrySequence_ = ENTRY_NONE;
 };

@@ -107,6 +107,13 @@ protected:
         touch.tap(world);
         clock.step(frames);
     }
+    // Taps the upper part of a page's OK button: the buttons low on the kitchen's pages have
+    // their lower half under the footer's raised tabs, whose blocker holds that band while
+    // the HUD is disabled (tutorial and hints), so the player taps the part that shows.
+    void tapShownPart(const engine::Node* button) {
+        ASSERT_NE(button, nullptr);
+        tapAt(testsupport::TouchInjector::centreOf(button) + engine::Vec2(0, button->getContentSize().height * 0.4f));
+    }
     // Taps the message box once it takes a tap.
     void tapMessage() {
         clock.advance(kitchentest::kUntilPrompt);

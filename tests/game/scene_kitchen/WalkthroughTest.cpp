@@ -71,9 +71,7 @@ TEST_P(WalkthroughTest, TheFirstRecipeIsLedByThePointerFromThisPageState) {
         ASSERT_TRUE(pointerShown());
         EXPECT_FALSE(ui()->getPointerTapBtn()->isVisible()) << "the confirm button itself takes the tap";
         EXPECT_EQ(pointerAt(), result()->getConfirmBtnPosition());
-        // The button's lower half lies under the footer's raised tabs, whose blocker holds
-        // them during the tutorial: the player taps the part that shows.
-        tapAt(pointerAt() + engine::Vec2(0, result()->getConfirmBtn()->getContentSize().height * 0.4f));
+        tapShownPart(result()->getConfirmBtn());
         clock.advance(0.5f);
         ASSERT_EQ(result(), nullptr);
         ASSERT_NE(page(), nullptr);
