@@ -77,6 +77,8 @@ TEST_F(HudTest, AFadeOutReportsOnlyWhenNothingTookTheBoxOverMeanwhile) {
         TearDown();
         SetUp();
         start();
+        // The kitchen's own guide would show its message to a player still in the tutorial.
+        finishTutorial();
         ui()->showTutorialMsg(3, 3, false, true, true, nullptr);
         clock.advance(1.f);
         std::vector<int> done;

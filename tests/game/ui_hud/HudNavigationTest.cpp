@@ -30,6 +30,8 @@ bool isSceneOfTab(engine::Node* layer, int tab) {
 
 TEST_F(HudTest, ATabTapEntersItsSceneOnTheNextFrameWithTheHud) {
     start();
+    // A player still in the tutorial is held in the kitchen by its guide.
+    finishTutorial();
     ASSERT_TRUE(isSceneOfTab(runningLayer(), 0));
     for (int tab : {1, 2, 3, 4, 0, 2}) {
         engine::Node* before = runningLayer();
