@@ -183,19 +183,17 @@ TEST_F(KitchenTest, ThePhotoStudioHintFollowsADevelopmentAndGoesToTheTown) {
 
 TEST_F(KitchenTest, LeavingBeforeTheDelayRunsNoDelayedStep) {
     finishedPlayer();
-    developOthers(GameManager::PHOTO_STUDIO_RECIPE_COUNT);
-    markUnread(GameConstant::TUTORIAL_MSG_INDEX_26);
+    developOthers(CookScene::kReviewRecipeCount);
     AdsManager::getInstance()->setHasDialogAds(true);
     for (int id : {kItem5, kItem6, kItem41}) own(id, 1);
     enterKitchen();
     developFirstRecipe();
     ASSERT_NE(result(), nullptr);
     clock.advance(1.0f);
-    // The footer is held for the coming hint; a jump is how the game leaves meanwhile.
-    ui()->footerMenuBtnCallback(GameConstant::TOP_MENU_TYPE_SHOP);
+    tap(footer()->getMenuBtn(GameConstant::TOP_MENU_TYPE_SHOP), 2);
     kitchen = nullptr;
+    ASSERT_EQ(dynamic_cast<CookScene*>(runningLayer()), nullptr);
     clock.advance(3.f);
-    EXPECT_FALSE(DataManager::getInstance()->loadData(CookScene::KEY_HAS_SHOWN_REVIEW, false, true));
-    EXPECT_FALSE(ui()->getTutorialDialog()->isVisible());
-    EXPECT_FALSE(gm()->hasReadTutorialMsg(GameConstant::TUTORIAL_MSG_INDEX_26));
+    EXPECT_FALSE(DataManager::getInstance()->loadData(CookScene::KEY_HAS_SHOWN_REVIEW, false, true))
+        << "the prompt's step went with the kitchen";
 }

@@ -53,9 +53,10 @@ protected:
     }
 
     // A finished player who has seen the kitchen's one-time hints (a test that looks at a hint
-    // marks it unread again).
+    // marks it unread again) and the shop floor's create-product hint.
     void finishedPlayer() {
         finishTutorial();
+        DataManager::getInstance()->saveData(CookScene::KEY_TUTORIAL_IS_SHOWN_CREATE_PRODUCT, true, true);
         for (auto hint : {GameConstant::TUTORIAL_MSG_INDEX_23, GameConstant::TUTORIAL_MSG_INDEX_24,
                           GameConstant::TUTORIAL_MSG_INDEX_26})
             gm()->setTutorialMsgHasRead(hint);

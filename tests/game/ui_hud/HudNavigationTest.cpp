@@ -30,8 +30,6 @@ bool isSceneOfTab(engine::Node* layer, int tab) {
 
 TEST_F(HudTest, ATabTapEntersItsSceneOnTheNextFrameWithTheHud) {
     start();
-    // A player still in the tutorial is held in the kitchen by its guide.
-    finishTutorial();
     ASSERT_TRUE(isSceneOfTab(runningLayer(), 0));
     for (int tab : {1, 2, 3, 4, 0, 2}) {
         engine::Node* before = runningLayer();
@@ -46,6 +44,12 @@ TEST_F(HudTest, ATabTapEntersItsSceneOnTheNextFrameWithTheHud) {
         EXPECT_EQ(footer()->getParent(), layer);
         EXPECT_FALSE(footer()->getMenuBtn(static_cast<GameConstant::TopMenuType>(tab))->isEnabled())
             << "the chosen tab is the current one";
+        // The kitchen's first-run guide holds the HUD; it is not what this test looks at.
+        if (tab == GameConstant::TOP_MENU_TYPE_KITCHEN) {
+            ui()->hideTutorialMsg();
+            ui()->setEnabledAllButtons(true);
+            ui()->setEnabledMainTouch(true);
+        }
     }
 }
 
