@@ -8,7 +8,7 @@ using namespace kitchentest;
 
 // Draws the kitchen through the software renderer into PNGs named from KITCHEN_SCREENSHOT (a
 // path prefix), for looking at; nothing is compared. The develop tab with a chosen recipe,
-// the tutorial's first pointer, and the result page.
+// the tutorial's first pointer, the result page, the create-product hint and the produce tab.
 TEST_F(KitchenTest, ScreenshotsForLooking) {
     const char* prefix = std::getenv("KITCHEN_SCREENSHOT");
     if (!prefix) GTEST_SKIP() << "set KITCHEN_SCREENSHOT to a path prefix";
@@ -35,5 +35,15 @@ TEST_F(KitchenTest, ScreenshotsForLooking) {
     }
     clock.advance(1.5f);
     shoot("_result");
+    leaveKitchen();
+
+    finishedPlayer();
+    Game::getInstance()->isShowingCreateProductTutorial = true;
+    enterKitchen();
+    clock.advance(0.5f);
+    shoot("_produce_hint");
+    tapAt(pointerAt());
+    clock.advance(0.5f);
+    shoot("_produce");
     director->setRenderer(nullptr);
 }
