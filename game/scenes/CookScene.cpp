@@ -6,8 +6,11 @@
 #include "app/Game.h"
 #include "app/LocalizedText.h"
 #include "engine/actions/CompositeActions.h"
+#include "engine/app/Director.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListenerKeyboard.h"
 #include "engine/scene/Sprite.h"
 #include "model/data/ProductData.h"
 #include "model/managers/GameManager.h"
@@ -77,6 +80,11 @@ bool CookScene::init() {
         }
     }
     if (tutorialFinished && !gameManager_->hasReadTutorialMsg(GameConstant::TUTORIAL_MSG_INDEX_24)) armCookSortHint();
+
+    // The back key does nothing in the kitchen.
+    auto* keyboard = engine::EventListenerKeyboard::create();
+    keyboard->onKeyReleased = [](engine::KeyCode, engine::Event*) {};
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keyboard, this);
     return true;
 }
 
