@@ -197,3 +197,22 @@ TEST_F(KitchenTest, LeavingBeforeTheDelayRunsNoDelayedStep) {
     EXPECT_FALSE(DataManager::getInstance()->loadData(CookScene::KEY_HAS_SHOWN_REVIEW, false, true))
         << "the prompt's step went with the kitchen";
 }
+
+TEST_F(KitchenTest, ACookSortHintLeftUnfinishedIsOfferedAgainOnTheNextVisit) {
+    finishedPlayer();
+    markUnread(GameConstant::TUTORIAL_MSG_INDEX_24);
+    enterKitchen();
+    tap(page()->getPageMenuBtn(1));
+    ASSERT_NE(page()->getCategoryTutorialOverlay(), nullptr);
+    tap(page()->getCategoryTutorialOverlay()->getChildren().front());
+    clock.advance(kUntilPrompt);
+    // The HUD is held by the hint; the game leaves as a jump would.
+    ui()->hideTutorialMsg();
+    ui()->setEnabledAllButtons(true);
+    ui()->setEnabledMainTouch(true);
+    leaveKitchen();
+    EXPECT_FALSE(gm()->hasReadTutorialMsg(GameConstant::TUTORIAL_MSG_INDEX_24));
+    enterKitchen();
+    tap(page()->getPageMenuBtn(1));
+    EXPECT_NE(page()->getCategoryTutorialOverlay(), nullptr);
+}
