@@ -339,9 +339,19 @@ void ScrollView::interceptTouchEvent(TouchEventType event, Widget* sender, Touch
 
 void ScrollView::setTouchEnabled(bool enabled) {
     Widget::setTouchEnabled(enabled);
-    if (!enabled) ownTouch_ = nullptr;
-    // Switched off mid-drag: let go where the finger is, bouncing back if past an edge.
-    if (!enabled && pressed_) handleRelease(inner_ ? inner_->getPosition() : Vec2());
+    if (enabled) return;
+    // Switched off while a finger is down (another listener took the gesture): that touch is
+    // over for us, whoever reported it, so nothing of it is left to resume when we are on again.
+    ownTouch_ = nullptr;
+    adoptedTouch_ = nullptr;
+    childTouch_ = nullptr;
+    childSender_.reset();
+    // Let go where the content is, bouncing back if past an edge, without gliding on: the
+    // finger's last move belongs to the gesture that took over.
+    if (pressed_) {
+        lastDelta_ = Vec2();
+        handleRelease(inner_ ? inner_->getPosition() : Vec2());
+    }
 }
 
 bool ScrollView::clipContainsWorldPoint(const Vec2& worldPoint) const {
