@@ -1,0 +1,132 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <memory>
+#include <string>
+
+#include "engine/app/Director.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/null/NullAudioBackend.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
+#include "game/lifecycle/LifecycleFixture.h"
+#include "model/managers/BookManager.h"
+#include "model/managers/GameManager.h"
+#include "model/managers/PremiumShopManager.h"
+#include "model/objects/PremiumEvent.h"
+#include "scenes/FarmScene.h"
+#include "services/AudioManager.h"
+#include "ui/core/UIManager.h"
+
+// The whole game started in-process on the shipped assets (both start-up stages, the Java side,
+// a fresh store), sounds counted by a null backend, and helpers that bring the player to the
+// farm before or after the tutorial and touch the farm through the engine's dispatch.
+class FarmTest : public LifecycleTest {
+protected:
+    void SetUp() override {
+        LifecycleTest::SetUp();
+        engine::FileUtils::getInstance().addSearchPath(testsupport::binDir() + "/assets/artworks");
+        auto backend = std::make_unique<engine::NullAudioBackend>();
+        audio_ = backend.get();
+        engine::AudioEngine::getInstance().setBackend(std::move(backend));
+        AudioManager::resetInstance();
+        Game* game = Game::getInstance();
+        game->initInstance();
+        game->initComponent();
+        setPremiumEventRunning(false);
+    }
+    void TearDown() override {
+        engine::Director::getInstance()->reset();
+        LifecycleTest::TearDown();
+        engine::AudioEngine::getInstance().setBackend(nullptr);
+    }
+
+    static GameManager* gm() { return Game::getInstance()->getGameManager(); }
+    static UIManager* ui() { return Game::getInstance()->getUIManager(); }
+
+    // Premium events follow the wall clock; pinned to a day inside the first event or outside
+    // all of them.
+    void setPremiumEventRunning(bool running) {
+        premiumRunning_ = running;
+        struct tm day = {};
+        day.tm_year = running ? 126 : 124;
+        day.tm_mon = running ? 11 : 2;
+        day.tm_mday = running ? 24 : 14;
+        day.tm_hour = 12;
+        day.tm_isdst = -1;
+        for (int n = 1; n <= 3; ++n) {
+            if (PremiumEvent* event = gm()->premiumShopManager->getPremiumEvent(n)) event->refresh(mktime(&day));
+        }
+    }
+
+    // The tutorial as the town leaves it for the farm: stage 1, recipe book 1 bought.
+    void reachFarmStep() {
+        gm()->setTutorialIndex(GameConstant::TUTORIAL_INDEX_RUNNING);
+        gm()->bookManager->buy(1);
+    }
+
+    // A player past the tutorial; the daily stamp card it opens is closed.
+    void finishTutorial() {
+        gm()->setTutorialIndex(GameConstant::TUTORIAL_INDEX_FINISHED);
+        while (ui()->isShowingDailyBonus()) ui()->stampCloseBtnCallback();
+        setPremiumEventRunning(premiumRunning_);
+    }
+
+    // Every farm at `level` with all its slots grown (the model fills one slot a frame while
+    // the time since the last harvest is long enough).
+    void growAll(int level) {
+        for (int f = 0; f < GameConstant::ITEM_TYPE_COUNT; ++f) {
+            gm()->setCurrFarmLevel(static_cast<GameConstant::ItemType>(f), level);
+        }
+        gm()->refreshTimer();
+        for (int i = 0; i < 4; ++i) gm()->update(1.f / 60);
+    }
+
+    // Runs the farm as the only scene, entered and one frame on.
+    FarmScene* enterFarm() {
+        engine::Scene* scene = FarmScene::scene();
+        engine::Director* director = engine::Director::getInstance();
+        if (director->getRunningScene()) director->replaceScene(scene);
+        else director->runWithScene(scene);
+        clock.step(2);
+        return scene->getChildren().empty() ? nullptr : dynamic_cast<FarmScene*>(scene->getChildren().front());
+    }
+
+    // Leaves the farm for an empty scene, as the footer's replacement would.
+    void leave() {
+        engine::Director::getInstance()->replaceScene(engine::Scene::create());
+        clock.step(2);
+    }
+
+    // Scrolls the farm (without a touch) so that `node` is in the middle of the view.
+    static void bringIntoView(FarmScene* farm, const engine::Node* node) {
+        engine::ui::ScrollView* view = farm->getScrollView();
+        const float travel = view->getInnerContainerSize().width - view->getContentSize().width;
+        if (travel <= 0.f) return;
+        const float centre = node->getBoundingBox().getMidX() - view->getContentSize().width / 2;
+        view->jumpToPercentHorizontal(centre / travel * 100.f);
+    }
+    // The world point at the centre of a hit area.
+    static engine::Vec2 centreOf(const engine::Node* node) { return testsupport::TouchInjector::centreOf(node); }
+
+    // Taps a slot area after scrolling it into view.
+    void tapSlot(FarmScene* farm, int type, int slot) {
+        bringIntoView(farm, farm->getSlotArea(type, slot));
+        touch.tap(centreOf(farm->getSlotArea(type, slot)));
+    }
+
+    // Times a sound was started, by its file name.
+    int played(const std::string& sound) const {
+        int n = 0;
+        for (const auto& voice : audio_->voices()) {
+            if (voice.fullPath.find("sounds/" + sound + ".ogg") != std::string::npos) ++n;
+        }
+        return n;
+    }
+
+    engine::NullAudioBackend* audio_ = nullptr;
+    bool premiumRunning_ = false;
+};
