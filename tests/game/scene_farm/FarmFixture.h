@@ -4,11 +4,13 @@
 #include <ctime>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/app/Director.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/null/NullAudioBackend.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
@@ -78,10 +80,16 @@ protected:
     // Every farm at `level` with all its slots grown (the model fills one slot a frame while
     // the time since the last harvest is long enough).
     void growAll(int level) {
-        for (int f = 0; f < GameConstant::ITEM_TYPE_COUNT; ++f) {
-            gm()->setCurrFarmLevel(static_cast<GameConstant::ItemType>(f), level);
+        growFarms(std::vector<int>(GameConstant::ITEM_TYPE_COUNT, level));
+    }
+
+    // Farm `f` at `levels[f]`, every slot grown.
+    void growFarms(const std::vector<int>& levels) {
+        for (size_t f = 0; f < levels.size(); ++f) {
+            gm()->setCurrFarmLevel(static_cast<GameConstant::ItemType>(f), levels[f]);
         }
-        gm()->refreshTimer();
+        // A day away is enough for any slot.
+        gm()->refreshTimer(86400);
         for (int i = 0; i < 4; ++i) gm()->update(1.f / 60);
     }
 
@@ -109,6 +117,19 @@ protected:
         const float centre = node->getBoundingBox().getMidX() - view->getContentSize().width / 2;
         view->jumpToPercentHorizontal(centre / travel * 100.f);
     }
+    // The world point at `offset` from the farm picture's centre.
+    static engine::Vec2 worldAt(FarmScene* farm, const engine::Vec2& offset) {
+        const engine::Size& size = farm->getFarmLayer()->getContentSize();
+        return farm->getFarmLayer()->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2) + offset);
+    }
+    // Scrolls the farm so that the point `offset` from the picture's centre is in the middle.
+    static void lookAt(FarmScene* farm, const engine::Vec2& offset) {
+        engine::ui::ScrollView* view = farm->getScrollView();
+        const float travel = view->getInnerContainerSize().width - view->getContentSize().width;
+        const float x = farm->getFarmLayer()->getContentSize().width / 2 + offset.x - view->getContentSize().width / 2;
+        view->jumpToPercentHorizontal(x / travel * 100.f);
+    }
+    static bool grown(int type, int slot) { return gm()->isFarmHarvestVisible(static_cast<GameConstant::ItemType>(type), slot); }
     // The world point at the centre of a hit area.
     static engine::Vec2 centreOf(const engine::Node* node) { return testsupport::TouchInjector::centreOf(node); }
 
