@@ -3,6 +3,10 @@
 
 #include "FarmFixture.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "model/managers/ItemManager.h"
+#include "ui/pages/kitchen/UIItemPage.h"
+#include "ui/widgets/NewIconImage.h"
+#include "widgets/SmartButton.h"
 #include "ui/widgets/MoveUpImage.h"
 
 using engine::Vec2;
@@ -238,4 +242,33 @@ TEST_F(FarmHarvestTest, TheBackgroundSheetsFollowTheChosenVariant) {
     enterFarm();
     EXPECT_TRUE(cache.isSpriteFramesWithFileLoaded(plain1)) << "the loaded variant stays";
     leave();
+}
+
+// The ingredient-list button opens one list, also under two fingers; its close refreshes the
+// new badge, which a harvest of new ingredients raised.
+TEST_F(FarmHarvestTest, TheIngredientListOpensOnceAndItsCloseRefreshesTheBadge) {
+    growAll(1);
+    FarmScene* farm = enterFarm();
+    ASSERT_NE(farm, nullptr);
+    lookAt(farm, kSpiceSpot);
+    touch.tap(worldAt(farm, kSpiceSpot));
+    EXPECT_TRUE(farm->getNewIcon()->isVisible()) << "the harvest brought new ingredients";
+    const Vec2 button = centreOf(farm->getItemListButton());
+    touch.down(button, 0);
+    touch.down(button, 1);
+    touch.up(button, 0);
+    touch.up(button, 1);
+    clock.advance(0.4f);
+    UIItemPage* page = farm->getItemPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getParent(), farm);
+    EXPECT_EQ(page->getLocalZOrder(), FarmScene::Z_PAGE);
+    int lists = 0;
+    for (engine::Node* child : farm->getChildren()) lists += dynamic_cast<UIItemPage*>(child) != nullptr;
+    EXPECT_EQ(lists, 1);
+    for (int id = 1; id <= 137; ++id) gm()->itemManager->setIsNew(id, false);  // the list was read
+    farm->itemPageCloseBtnCallback();
+    EXPECT_EQ(farm->getItemPage(), nullptr);
+    EXPECT_FALSE(farm->getNewIcon()->isVisible());
+    farm->itemPageCloseBtnCallback();  // nothing open: nothing
 }
