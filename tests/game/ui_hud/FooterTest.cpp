@@ -141,6 +141,7 @@ TEST_F(HudTest, TheFooterTutorialTargetIsTheOnlyTabThatLeaves) {
     touch.tap(tabPoint(GameConstant::TOP_MENU_TYPE_FARM));
     clock.step(1);
     EXPECT_TRUE(dynamic_cast<FarmScene*>(runningLayer()));
+    callOffFarmTutorial();
     EXPECT_FALSE(ui()->isFooterTutorialMode());
     EXPECT_FALSE(ui()->getTouchBlocker()->isVisible());
     EXPECT_FALSE(footer()->getFinger()->isVisible());

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "game/lifecycle/LifecycleFixture.h"
 #include "model/managers/GameManager.h"
+#include "scenes/FarmScene.h"
 #include "services/AudioManager.h"
 #include "ui/core/UIManager.h"
 #include "ui/core/UITopFooterNode.h"
@@ -46,6 +47,14 @@ protected:
         runningLayer()->unschedule("MainScene.firstRunMessages");
         ui()->setEnabledMainTouch(true);
         clock.advance(0.6f);  // the floor's white flash, which takes taps while it fades
+    }
+
+    // The farm's own tutorial step (its message and the bars it locks) is not what these tests
+    // look at: it is called off when the farm is the running scene.
+    void callOffFarmTutorial() {
+        if (!dynamic_cast<FarmScene*>(runningLayer())) return;
+        ui()->hideTutorialMsg();
+        ui()->setEnabledAllButtons(true);
     }
 
     // Chooses the tab as a tap would and lets its scene enter.

@@ -37,6 +37,7 @@ TEST_F(HudTest, ATabTapEntersItsSceneOnTheNextFrameWithTheHud) {
         EXPECT_EQ(ui()->getParentNode(), nullptr) << "the HUD left the old scene at once";
         EXPECT_EQ(runningLayer(), before);
         clock.step(1);
+        callOffFarmTutorial();
         engine::Node* layer = runningLayer();
         EXPECT_TRUE(isSceneOfTab(layer, tab)) << "tab " << tab;
         EXPECT_EQ(ui()->getParentNode(), layer);
