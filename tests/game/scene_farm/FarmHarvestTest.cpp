@@ -272,3 +272,44 @@ TEST_F(FarmHarvestTest, TheIngredientListOpensOnceAndItsCloseRefreshesTheBadge) 
     EXPECT_FALSE(farm->getNewIcon()->isVisible());
     farm->itemPageCloseBtnCallback();  // nothing open: nothing
 }
+
+// The whole height of the farm picture fills the view, which starts in the middle; the arrows
+// show the ways still open; trees and level marks follow the farms' levels.
+TEST_F(FarmHarvestTest, TheViewFitsThePictureStartsInTheMiddleAndTheArrowsShowTheWays) {
+    struct Case {
+        int level;
+    } cases[] = {{1}, {2}, {3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        growAll(c.level);
+        FarmScene* farm = enterFarm();
+        ASSERT_NE(farm, nullptr);
+        engine::ui::ScrollView* view = farm->getScrollView();
+        EXPECT_EQ(view->getInnerContainerSize().width, 1600.f);
+        EXPECT_FLOAT_EQ(view->getContentSize().height, 1136.f);
+        EXPECT_FLOAT_EQ(view->getContentSize().height * view->getScaleY(),
+                        Game::SCREEN_SIZE.height - gm()->getUIHeaderHeight() - Game::SCREEN_SAFE_BOTTOM);
+        EXPECT_NEAR(view->getScrolledPercentHorizontal(), 50.f, 0.01f);
+        struct Way {
+            float percent;
+            bool left, right;
+        } ways[] = {{50, true, true}, {0, false, true}, {100, true, false}};
+        for (const Way& w : ways) {
+            view->jumpToPercentHorizontal(w.percent);
+            clock.step(1);
+            EXPECT_EQ(farm->getLeftArrow()->isVisible(), w.left) << w.percent;
+            EXPECT_EQ(farm->getRightArrow()->isVisible(), w.right) << w.percent;
+        }
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(farm->getTreePicture(k)->isVisible(), k < c.level);
+            EXPECT_EQ(farm->getTrackPicture(k)->isVisible(), k < c.level);
+            for (int t = 0; t < GameConstant::ITEM_TYPE_COUNT; ++t) {
+                EXPECT_EQ(farm->getSlotArea(t, k)->isVisible(), k < c.level);
+                EXPECT_EQ(farm->getSlotPicture(t, k)->isVisible(), k < c.level);
+                // The area covers its picture at rest (the picture breathes).
+                EXPECT_EQ(farm->getSlotArea(t, k)->getBoundingBox().size, farm->getSlotPicture(t, k)->getContentSize());
+            }
+        }
+        leave();
+    }
+}
