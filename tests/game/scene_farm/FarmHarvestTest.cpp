@@ -4,6 +4,7 @@
 #include "FarmFixture.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "model/managers/ItemManager.h"
+#include "model/managers/ShopDesignManager.h"
 #include "ui/pages/kitchen/UIItemPage.h"
 #include "ui/widgets/NewIconImage.h"
 #include "widgets/SmartButton.h"
@@ -232,16 +233,31 @@ TEST_F(FarmHarvestTest, GrowthWhileOpenShowsOnlyAfterTheTutorialAndReachesNoFree
 // variants' sheets go, and entering again with the loaded variant changes nothing.
 TEST_F(FarmHarvestTest, TheBackgroundSheetsFollowTheChosenVariant) {
     engine::SpriteFrameCache& cache = engine::SpriteFrameCache::getInstance();
-    const std::string plain1 = "artworks/Game/plist/ui_farm_bg-1.plist";
-    const std::string plain2 = "artworks/Game/plist/ui_farm_bg-2.plist";
-    FarmScene* farm = enterFarm();
-    ASSERT_NE(farm, nullptr);
-    EXPECT_TRUE(cache.isSpriteFramesWithFileLoaded(plain1));
-    EXPECT_TRUE(cache.isSpriteFramesWithFileLoaded(plain2));
-    leave();
-    enterFarm();
-    EXPECT_TRUE(cache.isSpriteFramesWithFileLoaded(plain1)) << "the loaded variant stays";
-    leave();
+    auto sheet = [](const std::string& suffix, int n) {
+        return "artworks/Game/plist/ui_farm_bg" + suffix + "-" + std::to_string(n) + ".plist";
+    };
+    struct Case {
+        int design;  // the place-9 decoration chosen (1, the default, has no suffix)
+        std::string suffix;
+        bool sunsetFilter;
+    } cases[] = {{1, "", false}, {3, "_sunset", true}, {4, "_night", false}, {4, "_night", false}, {1, "", false}};
+    const std::string variants[] = {"", "_sunset", "_night"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.suffix);
+        gm()->shopDesignManager->buy(c.design);
+        gm()->shopDesignManager->setSelect(c.design, true);
+        FarmScene* farm = enterFarm();
+        ASSERT_NE(farm, nullptr);
+        for (const std::string& v : variants) {
+            for (int n = 1; n <= 2; ++n) EXPECT_EQ(cache.isSpriteFramesWithFileLoaded(sheet(v, n)), v == c.suffix) << v << n;
+        }
+        int filters = 0;
+        for (engine::Node* child : farm->getFarmLayer()->getChildren()) {
+            filters += child->getLocalZOrder() == FarmScene::Z_SUNSET_FILTER && dynamic_cast<engine::Sprite*>(child) != nullptr;
+        }
+        EXPECT_EQ(filters, c.sunsetFilter ? 1 : 0);
+        leave();
+    }
 }
 
 // The ingredient-list button opens one list, also under two fingers; its close refreshes the
