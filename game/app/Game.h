@@ -99,6 +99,7 @@ public:
     // the China release.
     void setCommonListener(CommonListener* listener) { commonListener_ = listener; }
     void setSocialShareListener(SocialShareListener* listener) { socialShareListener_ = listener; }
+    SocialShareListener* getSocialShareListener() const { return socialShareListener_; }
     void setUserConsentListener(UserConsentListener* listener) { userConsentListener_ = listener; }
     void setGameCenterListener(GameCenterListener* listener);
     void setStoreReviewListener(StoreReviewListener* listener);
