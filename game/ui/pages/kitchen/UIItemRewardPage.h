@@ -5,30 +5,33 @@
 
 #include "ui/core/UICustomPage.h"
 
+namespace engine {
+class Label;
+}
 class Item;
-class SmartButton;
 
-// The page listing obtained ingredients with their quantities. Here: its close button and the
-// list it was given; the rows come with the kitchen pages.
+// The ingredients just received, three to a row, each with its amount; with the time left of
+// the item video's cooldown when the farm opens it.
 class UIItemRewardPage : public UICustomPage {
 public:
-    // The page for the ingredients, its close callback and the taller list layout when asked
-    // (autoreleased).
+    // `items` pairs an ingredient with the amount received; pairs without an ingredient are
+    // left out. Null when the layer cannot be made.
     static UIItemRewardPage* create(const std::vector<std::pair<Item*, int>>& items, std::function<void()> close,
-                                    bool tall);
-    // The remaining cooldown of the item video.
-    void setTimeTxt(int seconds) { timeSeconds_ = seconds; }
+                                    bool showTime);
+
+    // Shows `seconds` as hours, minutes and seconds in the time line.
+    void setTimeTxt(int seconds);
+    // The close button and a tap outside the frame.
     void closeBtnCallback();
 
-    SmartButton* getCloseButton() const { return closeBtn_; }
-    const std::vector<std::pair<Item*, int>>& getItems() const { return items_; }
+    engine::Label* getTimeLabel() const { return timeLabel_; }
 
-    // Builds the page (the factory runs it once).
-    void setup(std::vector<std::pair<Item*, int>> items, std::function<void()> close, bool tall);
+    ~UIItemRewardPage() override;
 
 private:
+    UIItemRewardPage() = default;
+    void setup(std::vector<std::pair<Item*, int>> items, std::function<void()> close, bool showTime);
+
     std::function<void()> closeCallback_;
-    std::vector<std::pair<Item*, int>> items_;
-    SmartButton* closeBtn_ = nullptr;
-    int timeSeconds_ = 0;
+    engine::Label* timeLabel_ = nullptr;
 };
