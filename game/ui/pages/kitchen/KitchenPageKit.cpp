@@ -94,6 +94,19 @@ void fitListHeight(ui::ScrollView* view, float height) {
     view->jumpToTop();
 }
 
+ui::ScrollView* addTableHolder(Node* parent, const Size& size, const Vec2& pos, const Vec2& anchor, int z) {
+    ui::ScrollView* holder = ui::ScrollView::create();
+    holder->setContentSize(size);
+    holder->setInnerContainerSize(size);
+    holder->setAnchorPoint(anchor);
+    holder->setPosition(pos);
+    holder->setBounceEnabled(false);
+    holder->setTouchEnabled(false);
+    holder->setScrollBarEnabled(false);
+    parent->addChild(holder, z);
+    return holder;
+}
+
 Action* breathing() {
     return RepeatForever::create(Sequence::create(ScaleTo::create(1.0f, 1.0f, 0.95f), ScaleTo::create(0.8f, 0.95f, 1.0f)));
 }

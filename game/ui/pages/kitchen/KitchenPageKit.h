@@ -54,6 +54,11 @@ engine::ui::ScrollView* addListView(engine::Node* parent, const engine::Size& si
 // do not fit.
 void fitListHeight(engine::ui::ScrollView* view, float height);
 
+// A plain holder that only clips a table: a scroll view of `size` that neither scrolls nor
+// takes touches, placed at `pos` by `anchor`.
+engine::ui::ScrollView* addTableHolder(engine::Node* parent, const engine::Size& size, const engine::Vec2& pos,
+                                       const engine::Vec2& anchor, int z);
+
 // The breathing of the page birds: a squash and a stretch, for ever.
 engine::Action* breathing();
 // A move by `delta` and back, then a pause, for ever (arrows and fingers).

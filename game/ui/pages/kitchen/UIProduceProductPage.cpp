@@ -79,15 +79,8 @@ void UIProduceProductPage::setup(const std::vector<Product*>& products, bool sho
                    [this] { closeBtnCallback(); });
     addFrame(base, "tab_produce_on.png", framePos + Vec2(0, 440), 5);
 
-    ui::ScrollView* holder = ui::ScrollView::create();
-    holder->setContentSize(kList);
-    holder->setInnerContainerSize(kList);
-    holder->setAnchorPoint(Vec2());
-    holder->setPosition(framePos - Vec2(kList.width / 2, kList.height / 2) + Vec2(0, 15));
-    holder->setBounceEnabled(false);
-    holder->setTouchEnabled(false);
-    holder->setScrollBarEnabled(false);
-    base->addChild(holder, 3000);
+    ui::ScrollView* holder =
+        addTableHolder(base, kList, framePos - Vec2(kList.width / 2, kList.height / 2) + Vec2(0, 15), Vec2(), 3000);
 
     tableView_ = TableView::create(this, kList);
     tableView_->setDelegate(this);

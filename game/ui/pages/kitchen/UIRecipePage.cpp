@@ -157,15 +157,7 @@ void UIRecipePage::setup(std::function<void()> close, std::function<void(int)> c
 }
 
 void UIRecipePage::createScrollView(int index, const Size& size, const Vec2& position) {
-    ui::ScrollView* holder = ui::ScrollView::create();
-    holder->setContentSize(size);
-    holder->setInnerContainerSize(size);
-    holder->setAnchorPoint(Vec2());
-    holder->setPosition(position);
-    holder->setBounceEnabled(false);
-    holder->setTouchEnabled(false);
-    holder->setScrollBarEnabled(false);
-    getBaseNode()->addChild(holder, 3000);
+    ui::ScrollView* holder = addTableHolder(getBaseNode(), size, position, Vec2(), 3000);
     if (index < 0) {
         bookPanel_ = holder;
         return;
