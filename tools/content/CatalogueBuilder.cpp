@@ -126,9 +126,16 @@ void CatalogueBuilder::buildItems() {
             v[l] = {{"name", item.name[l]}, {"farm", farm[l]}, {"level", std::to_string(item.level)},
                     {"product", product[l]}, {"branch", branch[l]}, {"stamp", std::to_string(intOf(row, "stamp", 0))}};
         inform.add(TextNode::list({TextNode::leaf(item.name), TextNode::leaf(fillTexts(sources_.pattern("item_desc_" + item.role), v)),
-                                   TextNode::leaf(fillTexts(sources_.pattern("item_hint_" + item.role), v))}));
+                                   TextNode::leaf(itemClue(item.id))}));
     }
     out_.addText("ITEM_INFORM", std::move(inform));
+}
+
+Texts CatalogueBuilder::itemClue(int id) const {
+    const auto& item = plan_.item(id);
+    std::array<std::map<std::string, std::string>, LangCount> v;
+    for (int l = 0; l < LangCount; ++l) v[l] = {{"name", item.name[l]}};
+    return fillTexts(sources_.pattern("item_hint_" + item.role), v);
 }
 
 std::array<std::map<std::string, std::string>, LangCount> CatalogueBuilder::productValues(const PlannedProduct& p) const {
@@ -153,6 +160,11 @@ std::array<std::map<std::string, std::string>, LangCount> CatalogueBuilder::prod
         v[l]["items"] = nameList;
         v[l]["list"] = descList;
         v[l]["first"] = names[0];
+        // The clues go in as finished text: a brace in a pattern would read as a placeholder.
+        // A repeated theme ingredient is named once in nameOrder but needs its clue each time.
+        std::vector<int> clued = p.nameOrder;
+        while (clued.size() < p.items.size()) clued.push_back(p.nameOrder.front());
+        for (size_t i = 0; i < clued.size(); ++i) v[l]["clue" + std::to_string(i + 1)] = "{" + itemClue(clued[i])[l] + "}";
         v[l]["more"] = std::to_string(names.size() - 1);
         std::string verb = v[l]["verb"];
         if (l == LangEn && !verb.empty()) verb[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(verb[0])));

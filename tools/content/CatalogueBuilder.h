@@ -26,6 +26,8 @@ public:
 
 private:
     Texts itemName(int id) const { return plan_.item(id).name; }
+    // An ingredient's clue: its hint text, which the recipe hints carry in braces.
+    Texts itemClue(int id) const;
     Texts methodTexts(int method, const char* field) const;
     Texts bookName(const PlannedBook& book) const;
 

@@ -147,6 +147,7 @@ void TextTableValidator::check(const std::string& assetsDir, const rapidjson::Do
             if (member(docs[0], it->name.GetString()).IsNull()) fail(std::string(kLangs[l]) + ": key " + it->name.GetString() + " not in English");
     }
     checkRequired(docs[0], data);
+    for (int l = 0; l < 4; ++l) checkClues(docs[l], data, kLangs[l]);
     checkSound(assetsDir);
 }
 
@@ -200,6 +201,52 @@ void TextTableValidator::checkRequired(const rapidjson::Document& en, const rapi
         ok = categories[m].IsArray() && categories[m].Size() == 2 && categories[m][0].IsString() && categories[m][1].IsArray() &&
              static_cast<int>(categories[m][1].Size()) == subs[m];
     if (!ok) fail("PRODUCT_CATEGORY_INFORM: expected five [name, [sub-category names]] with 14, 11, 10, 9 and 13 names");
+}
+
+void TextTableValidator::checkClues(const rapidjson::Document& texts, const rapidjson::Document& data, const std::string& lang) {
+    const auto& products = member(data, "PRODUCT_DATA");
+    const auto& hints = member(texts, "PRODUCT_INFORM");
+    const auto& items = member(texts, "ITEM_INFORM");
+    if (!products.IsArray() || !hints.IsArray() || !items.IsArray()) return;
+    auto text = [](const rapidjson::Value& v, rapidjson::SizeType k) -> std::string {
+        return v.IsArray() && v.Size() > k && v[k].IsString() ? v[k].GetString() : std::string();
+    };
+    for (rapidjson::SizeType i = 0; i < items.Size(); ++i) {
+        const std::string clue = text(items[i], 2);
+        if (clue.empty() || clue.find_first_of("{}[]<>") != std::string::npos)
+            fail(lang + " ITEM_INFORM[" + std::to_string(i) + "]: the clue must be a plain, non-empty text");
+        // The page finds a clue by containment: one clue inside another would colour both.
+        for (rapidjson::SizeType j = 0; j < items.Size(); ++j)
+            if (j != i && !clue.empty() && text(items[j], 2).find(clue) != std::string::npos)
+                fail(lang + " ITEM_INFORM[" + std::to_string(i) + "]: its clue is part of the clue of item " + std::to_string(j + 1));
+    }
+    for (const auto& row : products.GetArray()) {
+        if (!row.IsArray() || row.Size() < 2 || !row[0].IsInt() || !row[1].IsArray()) continue;
+        const int id = row[0].GetInt();
+        if (id < 1 || id > static_cast<int>(hints.Size())) continue;
+        const std::string hint = text(hints[id - 1], 2);
+        std::vector<std::string> runs;
+        for (size_t from = 0;;) {
+            const size_t open = hint.find('{', from);
+            if (open == std::string::npos) break;
+            const size_t close = hint.find('}', open + 1);
+            if (close == std::string::npos) break;
+            runs.push_back(hint.substr(open + 1, close - open - 1));
+            from = close + 1;
+        }
+        const std::string where = lang + " PRODUCT_INFORM[" + std::to_string(id - 1) + "]";
+        if (runs.size() != row[1].Size()) {
+            fail(where + ": " + std::to_string(runs.size()) + " clues in braces for " + std::to_string(row[1].Size()) + " ingredients");
+            continue;
+        }
+        for (const auto& item : row[1].GetArray()) {
+            if (!item.IsInt() || item.GetInt() < 1 || item.GetInt() > static_cast<int>(items.Size())) continue;
+            const std::string clue = text(items[item.GetInt() - 1], 2);
+            bool found = false;
+            for (const auto& run : runs) found = found || (!clue.empty() && run.find(clue) != std::string::npos);
+            if (!found) fail(where + ": no brace run holds the clue of ingredient " + std::to_string(item.GetInt()));
+        }
+    }
 }
 
 void TextTableValidator::checkSound(const std::string& assetsDir) {

@@ -22,6 +22,9 @@ private:
     void compare(const std::string& path, const rapidjson::Value& en, const rapidjson::Value& other, const std::string& lang);
     void checkRequired(const rapidjson::Document& en, const rapidjson::Document& data);
     void checkSound(const std::string& assetsDir);
+    // Every recipe hint carries each ingredient's clue (its item hint) in a brace run, one run
+    // per ingredient; the recipe page colours the runs by whether the ingredient was owned.
+    void checkClues(const rapidjson::Document& texts, const rapidjson::Document& data, const std::string& lang);
     void fail(const std::string& problem) { problems_.push_back(problem); }
 
     std::vector<std::string> problems_;

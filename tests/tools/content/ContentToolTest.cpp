@@ -139,6 +139,18 @@ TEST(ContentTool, ValidatorRefusesDamagedCopies) {
          [](rapidjson::Document& d) { d.RemoveMember("GAME_TXT_MSG_NO_COIN"); }, "zh: key GAME_TXT_MSG_NO_COIN missing"},
         {"a record text missing in one language", "locale/localized_sh.json",
          [](rapidjson::Document& d) { d["PRODUCT_INFORM"][3].PopBack(); }, "sh PRODUCT_INFORM[3]: shape differs"},
+        {"a recipe hint that lost the braces of a clue", "locale/localized_ja.json",
+         [](rapidjson::Document& d) { d["PRODUCT_INFORM"][5][2].SetString("小麦粉を煮てみよう。"); },
+         "ja PRODUCT_INFORM[5]: 0 clues in braces for 3 ingredients"},
+        {"a clue in braces that names another ingredient", "locale/localized_en.json",
+         [](rapidjson::Document& d) {
+             d["PRODUCT_INFORM"][5][2].SetString("[Simmer] {fresh \xE2\x80\x9COats\xE2\x80\x9D} with {x} and {y}.");
+         },
+         "en PRODUCT_INFORM[5]: no brace run holds the clue of ingredient"},
+        {"an ingredient clue inside another's", "locale/localized_zh.json",
+         [](rapidjson::Document& d) { d["ITEM_INFORM"][0][2].SetString("\xE7\x9A\x84"); }, "zh ITEM_INFORM[0]: its clue is part of"},
+        {"an ingredient clue with a marker", "locale/localized_en.json",
+         [](rapidjson::Document& d) { d["ITEM_INFORM"][1][2].SetString("{Egg}"); }, "en ITEM_INFORM[1]: the clue must be a plain"},
     };
     for (const auto& c : cases) {
         const ToolRun run = checkDamaged(c.file, c.edit);
