@@ -84,6 +84,7 @@ void UIProduceProductPage::setup(const std::vector<Product*>& products, bool sho
 
     tableView_ = TableView::create(this, kList);
     tableView_->setDelegate(this);
+    tableView_->setAnchorPoint(Vec2());
     tableView_->setDirection(ui::ScrollView::Direction::VERTICAL);
     tableView_->setVerticalFillOrder(TableView::VerticalFillOrder::TOP_DOWN);
     tableView_->setScrollBarEnabled(false);

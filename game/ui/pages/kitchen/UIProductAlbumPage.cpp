@@ -194,6 +194,7 @@ void UIProductAlbumPage::buildListView() {
     tableView_ = TableView::create(this, kPage);
     tableView_->setDirection(ui::ScrollView::Direction::HORIZONTAL);
     tableView_->setDelegate(this);
+    tableView_->setAnchorPoint(Vec2());
     tableView_->setVerticalFillOrder(TableView::VerticalFillOrder::TOP_DOWN);
     tableView_->setBounceEnabled(false);
     tableView_->setSwallowTouches(false);
@@ -216,6 +217,7 @@ Node* UIProductAlbumPage::buildCard(Node* parent, int index, const Vec2& origin,
     const int number = index + 1;
     ui::Layout* card = ui::Layout::create();
     card->setContentSize(kCard);
+    card->setAnchorPoint(Vec2());
     card->setPosition(origin);
     parent->addChild(card, 0);
     const bool cooked = product->hasCooked();

@@ -166,6 +166,7 @@ void UIRecipePage::createScrollView(int index, const Size& size, const Vec2& pos
     table->setDirection(ui::ScrollView::Direction::VERTICAL);
     table->setVerticalFillOrder(TableView::VerticalFillOrder::TOP_DOWN);
     table->setDelegate(this);
+    table->setAnchorPoint(Vec2());
     holder->addChild(table, 3000);
     containers_[index] = holder;
     tables_[index] = table;
