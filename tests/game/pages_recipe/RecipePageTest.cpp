@@ -2,7 +2,7 @@
 // areas and the three tutorials.
 #include <cstdio>
 
-#include "RecipePagesFixture.h"
+#include "RecipePageFixture.h"
 #include "engine/scene/Label.h"
 #include "model/data/BookData.h"
 #include "model/data/ItemData.h"
@@ -15,79 +15,6 @@
 #include "ui/pages/kitchen/UIRecipeSelectPage.h"
 #include "ui/pages/rewards/UIBirdMovieRewardPage.h"
 #include "ui/widgets/SwipeBtnImage.h"
-
-namespace {
-const GameConstant::BookSelectType kRecipe = GameConstant::BookSelectType(0);
-
-std::string hintKey(int id) { return "KEY_HINT_IS_WATCHED_VIDEO_" + std::to_string(id); }
-}  // namespace
-
-class RecipePageTest : public RecipePagesTest {
-protected:
-    void SetUp() override {
-        Jvm::setAdReady("anythink", true);
-        RecipePagesTest::SetUp();
-    }
-    void TearDown() override {
-        if (page_) page_->release();
-        RecipePagesTest::TearDown();
-    }
-    BookManager* books() { return game()->bookManager; }
-    void buyBooks(std::initializer_list<int> ids) {
-        for (int id : ids) books()->buy(id);
-    }
-    // Opens the page as the header's recipe button does: made once and kept, refreshed,
-    // on the scene at 3450, slid in from the top, then one of its tutorials.
-    UIRecipePage* openRecipes() {
-        if (!page_) {
-            page_ = UIRecipePage::create([this] { ++closed_; }, [this](int id) { created_.push_back(id); });
-            page_->retain();
-            page_->setPosition(Game::SCREEN_CENTER);
-        } else {
-            page_->refresh(false, false);
-        }
-        const bool searchShown = DataManager::getInstance()->loadData("KEY_TUTORIAL_IS_SHOWN_SEARCH_RECIPE", false, true);
-        if (!searchShown) {
-            game()->setSelectAllBookRecipe(kRecipe, false);
-            page_->refresh(false, false);
-        }
-        scene_->addChild(page_, 3450);
-        page_->showFromTop(0.3f);
-        settle(20);
-        if (searchShown)
-            page_->showScrollTutorial();
-        else
-            page_->showSearchBookTutorial();
-        settle(5);
-        return page_;
-    }
-    // The HUD takes the page off the scene (header button, footer tab) without freeing it.
-    void takeOff() {
-        page_->removeFromParentAndCleanup(false);
-        clock.step(1);
-    }
-    void endGameTutorial() { game()->setTutorialIndex(GameConstant::TutorialIndex(2)); }
-    engine::ui::Button* hintButtonOf(int tab, ssize_t row) {
-        engine::TableViewCell* cell = page_->getTableView(tab)->cellAtIndex(row);
-        engine::Node* node = cell ? cell->getChildByTag(1) : nullptr;
-        return node ? dynamic_cast<engine::ui::Button*>(node->getChildByTag(2)) : nullptr;
-    }
-    std::vector<UIBirdMovieRewardPage*> videoPages() {
-        std::vector<UIBirdMovieRewardPage*> out;
-        for (engine::Node* c : page_->getChildren())
-            if (auto* p = dynamic_cast<UIBirdMovieRewardPage*>(c)) out.push_back(p);
-        return out;
-    }
-    size_t tutorialNodesOnScene() {
-        size_t n = 0;
-        for (engine::Node* c : scene_->getChildren()) n += c->getLocalZOrder() == 3600 ? 1 : 0;
-        return n;
-    }
-
-    UIRecipePage* page_ = nullptr;
-    int closed_ = 0;
-    std::vector<int> created_;
-};
 
 TEST_F(RecipePageTest, AFirstHintGoesThroughTheVideoAndIsStoredAtOnceEvenInTheTutorial) {
     AdsManager* ads = AdsManager::getInstance();
