@@ -1,6 +1,7 @@
 #include "ui/pages/kitchen/UIProductAlbumPage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "app/Game.h"
@@ -247,7 +248,7 @@ Node* UIProductAlbumPage::buildCard(Node* parent, int index, const Vec2& origin,
         badge->setName("new");
         card->addChild(badge, 2010);
     }
-    if (target) targetButton_ = button;
+    if (target) targetButton_ = engine::RefPtr<ui::Button>(button);
     return card;
 }
 
@@ -265,7 +266,6 @@ TableViewCell* UIProductAlbumPage::tableCellAtIndex(TableView* table, ssize_t id
             const int index = static_cast<int>(idx) * kPerPage + 3 * r + c;
             if (index >= static_cast<int>(products_.size())) return cell;
             const bool target = tutorialPending_ && index == startIndex_;
-            if (target && targetButton_ && overlay_) targetButton_ = nullptr;
             buildCard(cell, index, Vec2(left + c * kCard.width, kPage.height - (r + 1) * kCard.height), target);
             if (!target || !overlay_) continue;
             if (highlight_) highlight_->removeFromParent();
@@ -286,6 +286,7 @@ TableViewCell* UIProductAlbumPage::tableCellAtIndex(TableView* table, ssize_t id
 void UIProductAlbumPage::showTutorial() {
     if (!targetButton_ || !overlay_ || !highlight_) return;
     const Size size = targetButton_->getContentSize();
+    if (!targetButton_->getParent()) return;
     const Vec2 world = targetButton_->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
     const Vec2 local = overlay_->convertToNodeSpace(world);
     highlight_->setPosition(local - Vec2(90, 90));
@@ -326,8 +327,9 @@ bool UIProductAlbumPage::onKnobBegan(Touch* touch) {
 void UIProductAlbumPage::onKnobMoved(Touch* touch) {
     const Vec2 local = listNode_->convertToNodeSpace(touch->getLocation());
     const float d = std::min(std::max(local.x - knobOriginX_, 0.f), segment_ * pageCount_);
-    const int p = static_cast<int>(d / segment_);
-    if (p >= pageCount_ || p == currentPage_) return;
+    // A drag past the end lands on the last page, not one beyond it.
+    const int p = std::min(static_cast<int>(d / segment_), pageCount_ - 1);
+    if (p == currentPage_) return;
     pageView_->setCurrentPageIndex(p);
     tableView_->setContentOffset(pageView_->getInnerContainerPosition());
     showPage(p);
@@ -345,8 +347,15 @@ void UIProductAlbumPage::scrollViewCallback(Ref*, ui::ScrollView::EventType even
     tableView_->stopDeceleration();
     tableView_->setContentOffset(pageView_->getInnerContainerPosition(), false);
     int p = currentPage_;
-    if (event == ui::ScrollView::EventType::SCROLLING || event == ui::ScrollView::EventType::AUTOSCROLL_ENDED)
+    // While a glide runs, and when it reports its end, the page view still names the page it
+    // left; where the glide ended tells the page.
+    if (event == ui::ScrollView::EventType::AUTOSCROLL_ENDED) {
+        const float width = pageView_->getContentSize().width;
+        const float at = width > 0.f ? -pageView_->getInnerContainerPosition().x / width : 0.f;
+        p = std::min(std::max(static_cast<int>(std::lround(at)), 0), pageCount_ - 1);
+    } else if (event == ui::ScrollView::EventType::SCROLLING && !pageView_->isAutoScrolling()) {
         p = static_cast<int>(pageView_->getCurrentPageIndex());
+    }
     if (p == currentPage_) return;
     sfx("sfx_btn_swipe_page");
     showPage(p);

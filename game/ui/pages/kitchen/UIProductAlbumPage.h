@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/SocialShareListener.h"
+#include "engine/base/RefPtr.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TableView.h"
 #include "ui/core/UICustomPage.h"
@@ -117,7 +118,8 @@ private:
     SmartButton* rightProductArrow_ = nullptr;
     engine::Node* overlay_ = nullptr;
     engine::Node* highlight_ = nullptr;
-    engine::ui::Button* targetButton_ = nullptr;
+    // Held: the table frees the cell it sits in when the page scrolls away.
+    engine::RefPtr<engine::ui::Button> targetButton_;
     int currentPage_ = 0;
     int pageCount_ = 0;
     int currentProduct_ = 1;
