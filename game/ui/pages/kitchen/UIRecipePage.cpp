@@ -442,7 +442,7 @@ void UIRecipePage::bookTickBtnCallback(int bookId, int markIndex, bool withSound
 
 void UIRecipePage::showAllBookBtnCallback() {
     if (selectPage_) return;
-    selectPage_ = UIRecipeSelectPage::create(0, [this] { recipeSelectPageCloseBtnCallback(); });
+    selectPage_ = UIRecipeSelectPage::create(kRecipeFilter, [this] { recipeSelectPageCloseBtnCallback(); });
     if (!selectPage_) return;
     selectPage_->setPosition(Game::SCREEN_CENTER);
     addChild(selectPage_, 3020);
@@ -482,6 +482,7 @@ void UIRecipePage::discardTable(int tab) {
 }
 
 void UIRecipePage::refresh(bool scrollToTop, bool rebuild) {
+    ++refreshCount_;
     setupFinished_ = false;
     const int owned = items_->getOwnedItemCount();
     if (owned != ownedItemCount_) {

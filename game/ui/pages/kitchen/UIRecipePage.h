@@ -86,6 +86,8 @@ public:
     UIRecipeSelectPage* getSelectPage() const { return selectPage_; }
     engine::Node* getTutorialNode() const { return tutorialNode_; }
     engine::ui::Button* getTutorialTapButton() const { return tutorialTapBtn_; }
+    // How often the page was refreshed (each visit refreshes it).
+    int getRefreshCount() const { return refreshCount_; }
     int getBookMarkCount() const { return static_cast<int>(marks_.size()); }
     bool isBookMarkShown(int markIndex) const { return marks_.at(markIndex).shown; }
 
@@ -164,4 +166,5 @@ private:
     bool notCookBuilt_ = false;
     bool dragging_ = false;
     int ownedItemCount_ = 0;
+    int refreshCount_ = 0;
 };
