@@ -41,6 +41,8 @@ ui::Button* addButton(Node* parent, const std::string& normal, const std::string
                       const std::string& disabled, const Vec2& pos, int z, std::function<void()> onClick,
                       ui::TextureResType kind) {
     ui::Button* button = ui::Button::create(normal, pressed, disabled, kind);
+    // Transparent tap areas and the jump areas fade through the button's own opacity.
+    button->setCascadeOpacityEnabled(true);
     button->setPosition(pos);
     if (onClick) button->addClickEventListener([onClick](Ref*) { onClick(); });
     parent->addChild(button, z);
