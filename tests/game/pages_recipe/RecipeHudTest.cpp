@@ -1,0 +1,64 @@
+// The recipe page as the header's recipe button opens it on a gameplay scene.
+#include "RecipePageFixture.h"
+#include "engine/base/RefPtr.h"
+#include "ui/core/UIManager.h"
+
+class RecipeHudTest : public RecipePageTest {
+protected:
+    UIManager* hud() { return Game::getInstance()->getUIManager(); }
+    void enterShopFloor() {
+        hud()->jumpToScene(GameConstant::TOP_MENU_TYPE_SHOP);
+        clock.step(2);
+        ASSERT_NE(hud()->getParentNode(), nullptr);
+    }
+    void tapHeaderRecipe() {
+        touch.tap(hud()->getHeaderRecipeBtnPosition());
+        clock.advance(0.4f);
+    }
+    size_t tutorialNodesOn(engine::Node* scene) {
+        size_t n = 0;
+        for (engine::Node* c : scene->getChildren()) n += c->getLocalZOrder() == 3600 ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(RecipeHudTest, AHeaderCloseLeavesNoTutorialNodeAndALanguageChangeBringsANewPage) {
+    books()->buy(1);
+    books()->buy(2);
+    enterShopFloor();
+    engine::Node* floor = hud()->getParentNode();
+    tapHeaderRecipe();
+    engine::RefPtr<UIRecipePage> first(hud()->getRecipePage());
+    ASSERT_TRUE(first);
+    ASSERT_EQ(first->getParent(), floor);
+    ASSERT_NE(first->getTutorialNode(), nullptr) << "the book tutorial runs on the first visit";
+
+    // Through the tutorial to its close pointer, then off through the header.
+    tap(first->getTutorialTapButton());
+    settle(8);
+    tap(first->getTutorialTapButton());
+    ASSERT_NE(first->getTutorialNode(), nullptr);
+    hud()->recipeCloseBtnCallback();  // what the header's button does while the page is up
+    clock.advance(0.4f);
+    EXPECT_EQ(first->getParent(), nullptr);
+    EXPECT_EQ(first->getTutorialNode(), nullptr) << "no finger kept for the next visit";
+    EXPECT_EQ(tutorialNodesOn(floor), 0u);
+
+    // A language change rebuilds the HUD, which lets the page go before the managers go.
+    LocaleManager::getInstance()->setLanguage(10);
+    hud()->reloadNodeImages(GameConstant::TOP_MENU_TYPE_SHOP);
+    EXPECT_EQ(hud()->getRecipePage(), nullptr);
+    Game::getInstance()->reloadData();
+    clock.step(3);
+    enterShopFloor();
+    DataManager::getInstance()->saveData("KEY_TUTORIAL_IS_SHOWN_SEARCH_RECIPE", true, true);
+    tapHeaderRecipe();
+    UIRecipePage* second = hud()->getRecipePage();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first.get());
+    EXPECT_EQ(second->getParent(), hud()->getParentNode());
+    EXPECT_EQ(second->getList(0).size(), game()->productManager->getAllRecipeList(true).size());
+    if (second->getTutorialNode()) tap(second->getTutorialTapButton());
+    tap(second->getTabButton(1));
+    EXPECT_NE(second->getTableView(1), nullptr);
+}
