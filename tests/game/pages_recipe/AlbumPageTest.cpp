@@ -3,6 +3,7 @@
 #include "engine/scene/Label.h"
 #include "engine/ui/PageView.h"
 #include "ui/core/UIManager.h"
+#include "ui/core/UITopHeaderNode.h"
 #include "ui/pages/kitchen/UIProductAlbumPage.h"
 #include "widgets/SmartButton.h"
 
@@ -164,9 +165,15 @@ TEST_F(AlbumPageTest, APageFreedWhileRegisteredHearsNoShareAndLeavesNoKnobListen
 }
 
 TEST_F(AlbumPageTest, WithoutADevelopedProductTheTutorialNeverLocksTheHud) {
+    UIManager* hud = Game::getInstance()->getUIManager();
+    hud->jumpToScene(GameConstant::TOP_MENU_TYPE_SHOP);  // the HUD built and in a scene
+    clock.step(2);
+    scene_ = static_cast<engine::Scene*>(engine::Director::getInstance()->getRunningScene());
+    hud->setEnabledAllButtons(true);
     openAlbum();
     EXPECT_EQ(album_->getStartIndex(), -1);
     EXPECT_EQ(album_->getTutorialOverlay(), nullptr) << "nothing to point at, no overlay";
+    EXPECT_TRUE(hud->getHeader()->isTouchEnabledAllButtons()) << "the HUD stays usable";
     settle();
     tap(buttons(album_, "btn_close_off.png").at(0));
     EXPECT_EQ(closed_, 1);
@@ -175,6 +182,8 @@ TEST_F(AlbumPageTest, WithoutADevelopedProductTheTutorialNeverLocksTheHud) {
     develop({3});
     openAlbum();
     ASSERT_NE(album_->getTutorialOverlay(), nullptr);
+    EXPECT_FALSE(hud->getHeader()->isTouchEnabledAllButtons()) << "the tutorial holds the HUD";
     album_->closeBtnCallback();
     EXPECT_EQ(album_->getTutorialOverlay(), nullptr);
+    EXPECT_TRUE(hud->getHeader()->isTouchEnabledAllButtons()) << "a close hands the HUD back";
 }
