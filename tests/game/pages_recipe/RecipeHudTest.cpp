@@ -2,6 +2,7 @@
 #include "RecipePageFixture.h"
 #include "engine/base/RefPtr.h"
 #include "ui/core/UIManager.h"
+#include "ui/pages/kitchen/UIHintPage.h"
 
 class RecipeHudTest : public RecipePageTest {
 protected:
@@ -61,4 +62,38 @@ TEST_F(RecipeHudTest, AHeaderCloseLeavesNoTutorialNodeAndALanguageChangeBringsAN
     if (second->getTutorialNode()) tap(second->getTutorialTapButton());
     tap(second->getTabButton(1));
     EXPECT_NE(second->getTableView(1), nullptr);
+}
+
+TEST_F(RecipeHudTest, AnUnlockedAnswersQuickCookGoesToTheKitchenWithTheProduct) {
+    DataManager::getInstance()->saveData("KEY_TUTORIAL_IS_SHOWN_SEARCH_RECIPE", true, true);
+    DataManager::getInstance()->saveData("KEY_TUTORIAL_IS_SHOWN_SCROLL_RECIPE", true, true);
+    books()->buy(1);
+    books()->buy(2);
+    game()->setSelectAllBookRecipe(kRecipe, true);
+    const std::vector<Product*> known = game()->productManager->getAllRecipeList(true);
+    size_t row = 0;
+    while (row < known.size() && !game()->isOwnedCookMethod(known[row]->getProductData()->getCookMethodType())) ++row;
+    ASSERT_LT(row, known.size());
+    const int product = known[row]->getProductData()->getIndex();
+    DataManager::getInstance()->saveData(hintKey(product), true, true);
+    ownIngredientsOf(product, 1);
+    enterShopFloor();
+    tapHeaderRecipe();
+    UIRecipePage* page = hud()->getRecipePage();
+    ASSERT_NE(page, nullptr);
+    engine::TableView* table = page->getTableView(0);
+    table->setContentOffset(engine::Vec2(0, table->getViewSize().height - table->getInnerContainerSize().height + 180.f * row));
+    clock.step(1);
+    engine::TableViewCell* cell = table->cellAtIndex(static_cast<ssize_t>(row));
+    ASSERT_NE(cell, nullptr);
+    tap(cell->getChildByTag(1)->getChildByTag(2));  // the row's hint button
+    clock.advance(0.4f);
+    ASSERT_NE(page->getHintPage(), nullptr) << "an unlocked hint opens its answer at once";
+    auto quick = buttons(page->getHintPage(), "btn_quick_cook.png");
+    ASSERT_EQ(quick.size(), 1u);
+    tap(quick[0]);
+    EXPECT_EQ(page->getParent(), nullptr) << "the page does not follow into the kitchen";
+    EXPECT_EQ(hud()->getLastJumpedScene(), 1);
+    EXPECT_EQ(hud()->getCreateProductIndex(true), product);
+    EXPECT_EQ(game()->getRecipeHintCreateCount(), 1);
 }

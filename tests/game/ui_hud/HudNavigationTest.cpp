@@ -149,6 +149,9 @@ TEST_F(HudTest, LeavingForTheTownSendsTheHeaderUpOnlyWithAutoHide) {
 
 TEST_F(HudTest, TheRecipeButtonTogglesOnePageThatIsReused) {
     start();
+    // The recipe page's book tutorial veils the whole scene, the header too, until its own
+    // taps end it; this toggle is looked at without it.
+    DataManager::getInstance()->saveData("KEY_TUTORIAL_IS_SHOWN_SEARCH_RECIPE", true, true);
     int opened = 0, closed = 0;
     ui()->setHeaderRecipeBtnCallback([&] { ++opened; }, [&] { ++closed; });
     const engine::Vec2 recipe = ui()->getHeaderRecipeBtnPosition();
