@@ -134,3 +134,37 @@ TEST_F(ProducePageTest, UndevelopedRowsShowNoCreateAndHideTheNameUnlessAsked) {
     UIProduceProductPage* empty = open(UIProduceProductPage::create({}, false, nullptr, nullptr));
     EXPECT_EQ(empty->getTableView()->usedCellCount(), 0u);
 }
+
+TEST_F(ProducePageTest, TheByproductButtonShowsItsBubbleWithTheLanguagesColon) {
+    int id = -1;
+    for (Product* p : game()->productManager->getProductList())
+        if (p->getProductData()->getByproductItemId() != -1 && p->getProductData()->getItemId() != -1) {
+            id = p->getProductData()->getIndex();
+            break;
+        }
+    if (id == -1)
+        for (Product* p : game()->productManager->getProductList())
+            if (p->getProductData()->getByproductItemId() != -1) {
+                id = p->getProductData()->getIndex();
+                break;
+            }
+    ASSERT_NE(id, -1);
+    game()->productManager->develop(id);
+    UIProduceProductPage* page = open(UIProduceProductPage::create({game()->productManager->getProduct(id)}, false, nullptr, nullptr));
+    engine::TableViewCell* cell = page->getTableView()->cellAtIndex(0);
+    ASSERT_NE(cell, nullptr);
+    engine::Node* bubble = cell->getChildByName("bubble");
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_FALSE(bubble->isVisible());
+    auto labels = findAll(bubble, [](engine::Node* n) { return dynamic_cast<engine::Label*>(n) != nullptr; });
+    ASSERT_EQ(labels.size(), 1u);
+    const std::string text = static_cast<engine::Label*>(labels[0])->getString();
+    const std::string byproduct = LocaleManager::getInstance()->getString("GAME_TXT_BYPRODUCT", "");
+    EXPECT_EQ(text.rfind(byproduct + ":\n", 0), 0u) << text;
+    auto info = buttons(cell, "icon_byproduct_small.png");
+    ASSERT_EQ(info.size(), 1u);
+    tap(info[0]);
+    EXPECT_TRUE(bubble->isVisible());
+    tap(info[0]);
+    EXPECT_FALSE(bubble->isVisible());
+}

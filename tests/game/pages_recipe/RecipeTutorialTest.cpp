@@ -138,6 +138,19 @@ TEST_F(RecipePageTest, TheBookFilterRebuildsTheListsOnlyWhenTheSelectionChanged)
     EXPECT_TRUE(page_->getList(1).empty());
     EXPECT_FALSE(page_->getAllCreatedImage()->isVisible()) << "no book selected: not 'all created'";
 
+    // Every recipe of the chosen books cooked: the not-yet-cooked tab says so.
+    settle(8);
+    tap(page_->getSelectAllTapArea());
+    for (Product* p : page_->getList(0)) game()->productManager->develop(p->getProductData()->getIndex());
+    page_->refresh(false, false);
+    tap(page_->getTabButton(0));
+    tap(page_->getTabButton(1));
+    EXPECT_TRUE(page_->getList(1).empty());
+    EXPECT_TRUE(page_->getAllCreatedImage()->isVisible());
+    tap(page_->getTabButton(0));
+    settle(8);
+    tap(page_->getSelectAllTapArea());
+
     // A new book grows the list on the next visit.
     settle(8);
     tap(page_->getSelectAllTapArea());
