@@ -162,7 +162,10 @@ TEST_F(MissionPageTest, TheKitchenMissionGoesStraightToTheKitchen) {
     ASSERT_TRUE(current) << "mission 150 is offered on the first day";
     openMissions();
     showRow(rowOf(150));
-    tap(page_->getRecipeBtns()[rowOf(150)]);
-    EXPECT_EQ(page_->getProduceProductPage(), nullptr);
+    touch.tapNode(page_->getRecipeBtns()[rowOf(150)]);
+    EXPECT_EQ(page_->getProduceProductPage(), nullptr) << "no produce page on the way";
     EXPECT_EQ(Game::getInstance()->getUIManager()->getLastJumpedScene(), 1);
+    page_ = nullptr;  // the kitchen replaces the scene, and the page goes with it
+    clock.step(2);
+    EXPECT_NE(engine::Director::getInstance()->getRunningScene(), scene_);
 }
