@@ -5,7 +5,7 @@
 #include "RecipePagesFixture.h"
 #include "engine/scene/Label.h"
 #include "model/data/ProductData.h"
-#include "ui/pages/kitchen/KitchenPageKit.h"
+#include "app/LocalizedText.h"
 #include "ui/pages/kitchen/UIHintPage.h"
 #include "ui/pages/kitchen/UIItemRewardPage.h"
 #include "services/LocaleManager.h"
@@ -116,20 +116,18 @@ TEST_F(RecipePagesTest, ItemRewardPageListsThreeARowSkipsCoinPairsAndFormatsTheT
     EXPECT_FALSE(untimed->getTimeLabel()->isVisible());
 }
 
-TEST(CheckedIntFormat, FillsOnlyWhenTheConversionsMatchTheValues) {
+TEST(RewardAndMissionFormats, TheContentFormatsFillOnlyTheConversionsTheyHold) {
+    // The two content texts these pages fill, as shipped and as a damaged translation could
+    // have them: a conversion too few or too many never reads a value that is not there.
     struct Case {
         const char* format;
-        std::vector<int> values;
+        std::vector<TextFormat::Arg> values;
         const char* shown;
     } cases[] = {
         {"Next in %02d:%02d:%02d", {1, 2, 5}, "Next in 01:02:05"},
         {"Day %d", {12}, "Day 12"},
-        {"100%% on day %d", {3}, "100% on day 3"},
-        {"Next in %02d:%02d", {1, 2, 5}, "Next in %02d:%02d"},           // a conversion missing
-        {"Next in %02d:%02d:%02d:%d", {1, 2, 5}, "Next in %02d:%02d:%02d:%d"},  // one too many
-        {"Day %s", {12}, "Day %s"},                                        // not an integer
-        {"Up to 100%", {}, "Up to 100%"},                                  // a lone percent
-        {"%n", {1}, "%n"},
+        {"Next in %02d:%02d:%02d:%d", {1, 2, 5}, "Next in 01:02:05:%d"},
+        {"Day %d of %d", {12}, "Day 12 of %d"},
     };
-    for (const Case& c : cases) EXPECT_EQ(kitchenkit::formatInts(c.format, c.values), c.shown) << c.format;
+    for (const Case& c : cases) EXPECT_EQ(TextFormat::format(c.format, c.values), c.shown) << c.format;
 }

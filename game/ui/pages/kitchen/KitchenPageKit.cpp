@@ -1,8 +1,5 @@
 #include "ui/pages/kitchen/KitchenPageKit.h"
 
-#include <cctype>
-#include <cstdio>
-
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/scene/Label.h"
@@ -119,34 +116,5 @@ Action* bobbing(const Vec2& delta, float pause) {
 }
 
 void sfx(const std::string& name) { AudioManager::getInstance()->playSfx(name, false); }
-
-std::string formatInts(const std::string& format, const std::vector<int>& values) {
-    std::string out;
-    size_t used = 0;
-    for (size_t i = 0; i < format.size(); ++i) {
-        if (format[i] != '%') {
-            out += format[i];
-            continue;
-        }
-        if (i + 1 < format.size() && format[i + 1] == '%') {
-            out += '%';
-            ++i;
-            continue;
-        }
-        // Flags and width only: anything else is a conversion the values cannot feed.
-        size_t j = i + 1;
-        while (j < format.size() && (format[j] == '0' || format[j] == '-' || format[j] == '+' || format[j] == ' '))
-            ++j;
-        size_t widthStart = j;
-        while (j < format.size() && std::isdigit(static_cast<unsigned char>(format[j]))) ++j;
-        if (j >= format.size() || (format[j] != 'd' && format[j] != 'i') || j - widthStart > 3 || used >= values.size())
-            return format;
-        char buf[48];
-        std::snprintf(buf, sizeof buf, ("%" + format.substr(i + 1, j - i - 1) + "d").c_str(), values[used++]);
-        out += buf;
-        i = j;
-    }
-    return used == values.size() ? out : format;
-}
 
 }  // namespace kitchenkit

@@ -1,7 +1,6 @@
 #pragma once
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "engine/base/Color.h"
 #include "engine/base/Size.h"
@@ -66,10 +65,5 @@ engine::Action* bobbing(const engine::Vec2& delta, float pause);
 
 // Plays a button sound once.
 void sfx(const std::string& name);
-
-// `format` filled with `values` when its conversions are exactly that many integer ones
-// ("%d", "%i", "%02d" and the like, "%%" for a percent sign); else the text as it stands, so a
-// damaged locale text shows instead of reading arguments that are not there.
-std::string formatInts(const std::string& format, const std::vector<int>& values);
 
 }  // namespace kitchenkit

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/Game.h"
+#include "app/LocalizedText.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -51,7 +52,7 @@ void UIItemRewardPage::setup(std::vector<std::pair<Item*, int>> items, std::func
     bird->runAction(breathing());
     Sprite* tag = addFrame(base, "tag_get_foodstuff.png", Vec2(0, 330), 2000);
 
-    timeLabel_ = addText(base, formatInts(LocaleManager::getInstance()->getString("GAME_TXT_VIDEO_ITEM_TIME", ""), {0, 0, 0}),
+    timeLabel_ = addText(base, TextFormat::format(LocaleManager::getInstance()->getString("GAME_TXT_VIDEO_ITEM_TIME", ""), {0, 0, 0}),
                          Game::getTxtFontName(), 20, kBrown, tag->getPosition() - Vec2(0, 42), 2000);
     timeLabel_->setVisible(showTime);
 
@@ -97,7 +98,7 @@ void UIItemRewardPage::setTimeTxt(int seconds) {
     const int hours = seconds / 3600;
     const int minutes = seconds / 60 - hours * 60;
     timeLabel_->setString(
-        formatInts(LocaleManager::getInstance()->getString("GAME_TXT_VIDEO_ITEM_TIME", ""), {hours, minutes, seconds % 60}));
+        TextFormat::format(LocaleManager::getInstance()->getString("GAME_TXT_VIDEO_ITEM_TIME", ""), {hours, minutes, seconds % 60}));
 }
 
 void UIItemRewardPage::closeBtnCallback() {

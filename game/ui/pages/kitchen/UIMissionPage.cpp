@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/Game.h"
+#include "app/LocalizedText.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Layout.h"
@@ -78,7 +79,7 @@ void UIMissionPage::setup(std::function<void()> close, std::function<void(int)> 
 
     Sprite* login = addFrame(base, "loginday_frame.png", clear->getPosition() + Vec2(95, -60), 2000);
     Label* day = addText(base,
-                         formatInts(LocaleManager::getInstance()->getString("GAME_TXT_DAILY_MISSION_CURRENT_LOGIN_DAY", ""),
+                         TextFormat::format(LocaleManager::getInstance()->getString("GAME_TXT_DAILY_MISSION_CURRENT_LOGIN_DAY", ""),
                                     {game_->getLoginDayCount()}),
                          Game::getTxtFontName(), 22, Color3B(255, 255, 255), login->getPosition(), 2005);
     day->setName("loginDay");
