@@ -1,4 +1,6 @@
 // The product catalogue: pages, the knob, the product arrows, the share reward, the tutorial.
+#include <algorithm>
+
 #include "RecipePagesFixture.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/PageView.h"
@@ -186,4 +188,42 @@ TEST_F(AlbumPageTest, WithoutADevelopedProductTheTutorialNeverLocksTheHud) {
     album_->closeBtnCallback();
     EXPECT_EQ(album_->getTutorialOverlay(), nullptr);
     EXPECT_TRUE(hud->getHeader()->isTouchEnabledAllButtons()) << "a close hands the HUD back";
+}
+
+TEST_F(AlbumPageTest, NumberPlatesFromAThousandSitFurtherLeftAndWideTitlesAndTagsShrink) {
+    DataManager::getInstance()->saveData("KEY_TUTORIAL_IS_SHOWN_PRODUCT_ALBUM", true, true);
+    develop({999, 1000});
+    openAlbum();
+    // Product 999 ends page 111 and product 1000 opens page 112 (list indexes 998 and 999).
+    float x999 = 0, x1000 = 0;
+    for (int page : {110, 111}) {
+        album_->getPageView()->setCurrentPageIndex(page);
+        album_->getTableView()->setContentOffset(album_->getPageView()->getInnerContainerPosition());
+        clock.step(1);
+        engine::TableViewCell* cell = album_->getTableView()->cellAtIndex(page);
+        ASSERT_NE(cell, nullptr);
+        auto plates = findAll(cell, [](engine::Node* n) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(n);
+            return sprite && sprite->isShowing("recipe_no.png");
+        });
+        ASSERT_EQ(plates.size(), 9u);
+        for (engine::Node* plate : plates) {
+            const int number = plate->getParent()->getTag();
+            if (number == 999) x999 = plate->getPositionX();
+            if (number == 1000) x1000 = plate->getPositionX();
+        }
+    }
+    ASSERT_NE(x999, 0.f);
+    EXPECT_FLOAT_EQ(x999 - x1000, 10.f);
+
+    for (int number : {999, 1000}) {
+        album_->productBtnCallback(number, false);
+        const float title = album_->getTitleLabel()->getContentSize().width * album_->getTitleLabel()->getScaleX();
+        EXPECT_LE(title, 290.5f) << number;
+        engine::Node* tags = album_->getTagContainer();
+        float right = 0;
+        for (engine::Node* c : tags->getChildren()) right = std::max(right, c->getBoundingBox().getMaxX());
+        EXPECT_LE(right * tags->getScaleX(), 540.5f) << number;
+        EXPECT_FLOAT_EQ(tags->getPositionX(), -right * tags->getScaleX() / 2) << "centred";
+    }
 }
