@@ -31,7 +31,7 @@ TEST_F(RecipePageTest, AFirstHintGoesThroughTheVideoAndIsStoredAtOnceEvenInTheTu
     tap(hintButtonOf(0, 0));
     ASSERT_EQ(videoPages().size(), 1u);
     settle();
-    tap(videoPages()[0]->getVideoBtn());
+    tap(buttons(videoPages()[0], "btn_ad_movie_hint_off.png").at(0));
     EXPECT_TRUE(Game::getInstance()->isShowingRewardAd);
     ASSERT_TRUE(runUntil([&] { return page_->getHintPage() != nullptr; })) << "the reward never came";
     EXPECT_FALSE(Game::getInstance()->isShowingRewardAd);
@@ -82,12 +82,12 @@ TEST_F(RecipePageTest, AVideoWithoutRewardStoresNothingAndTwoHintButtonsOpenOneO
     clock.step(1);
     ASSERT_EQ(videoPages().size(), 1u) << "one offer, whatever the fingers";
     settle();
-    tap(videoPages()[0]->getVideoBtn());
+    tap(buttons(videoPages()[0], "btn_ad_movie_hint_off.png").at(0));
     ASSERT_TRUE(runUntil([&] { return !Game::getInstance()->isShowingRewardAd; })) << "the failure never came";
     EXPECT_EQ(ads->getAdsVideoListener(), nullptr);
     EXPECT_EQ(page_->getHintPage(), nullptr);
     for (int id : {first, second}) EXPECT_FALSE(DataManager::getInstance()->loadData(hintKey(id), false, true)) << id;
-    tap(videoPages()[0]->getCloseBtn());
+    tap(buttons(videoPages()[0], "btn_close_off.png").at(0));
     settle();
     EXPECT_TRUE(videoPages().empty());
     EXPECT_EQ(page_->getVideoPage(), nullptr);
