@@ -7,8 +7,8 @@
 class RecipeHudTest : public RecipePageTest {
 protected:
     UIManager* hud() { return Game::getInstance()->getUIManager(); }
-    void enterShopFloor() {
-        hud()->jumpToScene(GameConstant::TOP_MENU_TYPE_SHOP);
+    void enterOffice() {
+        hud()->jumpToScene(GameConstant::TopMenuType(4));  // the office: no opening story over it
         clock.step(2);
         ASSERT_NE(hud()->getParentNode(), nullptr);
     }
@@ -26,12 +26,12 @@ protected:
 TEST_F(RecipeHudTest, AHeaderCloseLeavesNoTutorialNodeAndALanguageChangeBringsANewPage) {
     books()->buy(1);
     books()->buy(2);
-    enterShopFloor();
-    engine::Node* floor = hud()->getParentNode();
+    enterOffice();
+    engine::Node* office = hud()->getParentNode();
     tapHeaderRecipe();
     engine::RefPtr<UIRecipePage> first(hud()->getRecipePage());
     ASSERT_TRUE(first);
-    ASSERT_EQ(first->getParent(), floor);
+    ASSERT_EQ(first->getParent(), office);
     ASSERT_NE(first->getTutorialNode(), nullptr) << "the book tutorial runs on the first visit";
 
     // Through the tutorial to its close pointer, then off through the header.
@@ -43,7 +43,7 @@ TEST_F(RecipeHudTest, AHeaderCloseLeavesNoTutorialNodeAndALanguageChangeBringsAN
     clock.advance(0.4f);
     EXPECT_EQ(first->getParent(), nullptr);
     EXPECT_EQ(first->getTutorialNode(), nullptr) << "no finger kept for the next visit";
-    EXPECT_EQ(tutorialNodesOn(floor), 0u);
+    EXPECT_EQ(tutorialNodesOn(office), 0u);
 
     // A language change rebuilds the HUD, which lets the page go before the managers go.
     LocaleManager::getInstance()->setLanguage(10);
@@ -51,7 +51,7 @@ TEST_F(RecipeHudTest, AHeaderCloseLeavesNoTutorialNodeAndALanguageChangeBringsAN
     EXPECT_EQ(hud()->getRecipePage(), nullptr);
     Game::getInstance()->reloadData();
     clock.step(3);
-    enterShopFloor();
+    enterOffice();
     DataManager::getInstance()->saveData("KEY_TUTORIAL_IS_SHOWN_SEARCH_RECIPE", true, true);
     tapHeaderRecipe();
     UIRecipePage* second = hud()->getRecipePage();
@@ -77,7 +77,7 @@ TEST_F(RecipeHudTest, AnUnlockedAnswersQuickCookGoesToTheKitchenWithTheProduct) 
     const int product = known[row]->getProductData()->getIndex();
     DataManager::getInstance()->saveData(hintKey(product), true, true);
     ownIngredientsOf(product, 1);
-    enterShopFloor();
+    enterOffice();
     tapHeaderRecipe();
     UIRecipePage* page = hud()->getRecipePage();
     ASSERT_NE(page, nullptr);

@@ -43,8 +43,8 @@ void UIItemRewardPage::setup(std::vector<std::pair<Item*, int>> items, std::func
 
     Sprite* frame = addFrame(base, "frame_get_foodstuff.png", Vec2(0, 50), 2);
     const Vec2 framePos = frame->getPosition();
-    addSmartButton(base, "btn_close_off.png", "btn_close_on.png", "", Vec2(0, -350), 2000,
-                   [this] { closeBtnCallback(); });
+    closeBtn_ = addSmartButton(base, "btn_close_off.png", "btn_close_on.png", "", Vec2(0, -350), 2000,
+                               [this] { closeBtnCallback(); });
     Sprite* bird = Sprite::createWithSpriteFrameName("frame_yel_bird.png");
     bird->setAnchorPoint(Vec2(0.5f, 0.f));
     bird->setPosition(-210, 370);
@@ -59,6 +59,7 @@ void UIItemRewardPage::setup(std::vector<std::pair<Item*, int>> items, std::func
     std::vector<std::pair<Item*, int>> shown;
     for (const auto& entry : items)
         if (entry.first) shown.push_back(entry);
+    items_ = shown;
     const Size viewSize(575, showTime ? 580 : 590);
     const Vec2 corner = framePos - Vec2(viewSize.width / 2, viewSize.height / 2) + Vec2(0, showTime ? -20 : -10);
     ui::ScrollView* view = addListView(base, viewSize, corner, 2000);

@@ -9,6 +9,7 @@ namespace engine {
 class Label;
 }
 class Item;
+class SmartButton;
 
 // The ingredients just received, three to a row, each with its amount; with the time left of
 // the item video's cooldown when the farm opens it.
@@ -25,6 +26,9 @@ public:
     void closeBtnCallback();
 
     engine::Label* getTimeLabel() const { return timeLabel_; }
+    SmartButton* getCloseButton() const { return closeBtn_; }
+    // The ingredients listed, as given (pairs without an ingredient left out).
+    const std::vector<std::pair<Item*, int>>& getItems() const { return items_; }
 
     ~UIItemRewardPage() override;
 
@@ -34,4 +38,6 @@ private:
 
     std::function<void()> closeCallback_;
     engine::Label* timeLabel_ = nullptr;
+    SmartButton* closeBtn_ = nullptr;
+    std::vector<std::pair<Item*, int>> items_;
 };

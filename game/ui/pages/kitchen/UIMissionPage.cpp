@@ -62,8 +62,8 @@ void UIMissionPage::setup(std::function<void()> close, std::function<void(int)> 
     Sprite* frame = addFrame(base, "frame_back.png", Vec2(0, 50), 0);
     const Vec2 framePos = frame->getPosition();
     addFrame(base, "frame_on.png", framePos, 10);
-    addSmartButton(base, "btn_close_off.png", "btn_close_on.png", "", framePos + Vec2(0, -365), 2000,
-                   [this] { closeBtnCallback(); });
+    closeBtn_ = addSmartButton(base, "btn_close_off.png", "btn_close_on.png", "", framePos + Vec2(0, -365), 2000,
+                               [this] { closeBtnCallback(); });
     Sprite* header = addFrame(base, "tab_dailymission.png", framePos + Vec2(-150, 433), 5);
 
     char count[256];
@@ -118,6 +118,7 @@ Node* UIMissionPage::addFilter(const Vec2& boxPos, bool checked, const char* tex
 }
 
 void UIMissionPage::refresh() {
+    ++refreshCount_;
     doneCount_ = static_cast<int>(missions_->getMissionDoneList().size());
     receiveBtns_.clear();
     recipeBtns_.clear();

@@ -7,6 +7,7 @@
 class GameManager;
 class Mission;
 class MissionManager;
+class SmartButton;
 class UIProduceProductPage;
 namespace engine {
 class Node;
@@ -39,7 +40,12 @@ public:
     void produceProductCloseCallback();
     void produceProductCreateCallback(int productId);
 
-    // For tests and the owner.
+    // For tests and the owner: the close and receive-all buttons, the first row's receive
+    // button (null without rows), and how often the rows were rebuilt.
+    SmartButton* getCloseButton() const { return closeBtn_; }
+    engine::ui::Button* getReceiveButton() const { return receiveBtns_.empty() ? nullptr : receiveBtns_.front(); }
+    engine::ui::Button* getReceiveAllButton() const { return receiveAllBtn_; }
+    int getRefreshCount() const { return refreshCount_; }
     engine::ui::ScrollView* getScrollView() const { return scrollView_; }
     engine::ui::Button* getReceiveAllBtn() const { return receiveAllBtn_; }
     UIProduceProductPage* getProduceProductPage() const { return producePage_; }
@@ -66,6 +72,8 @@ private:
     engine::ui::ScrollView* scrollView_ = nullptr;
     engine::ui::Layout* container_ = nullptr;
     int doneCount_ = 0;
+    int refreshCount_ = 0;
+    SmartButton* closeBtn_ = nullptr;
     std::vector<engine::ui::Button*> receiveBtns_;
     std::vector<engine::ui::Button*> recipeBtns_;
     std::vector<Mission*> rowMissions_;
