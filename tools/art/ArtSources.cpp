@@ -72,6 +72,16 @@ bool ArtSources::load(const std::string& artJson, const std::string& gameData, c
             if (v.HasMember("outline")) look.outline = colorOf(v["outline"], look.outline);
             atlases[m.name.GetString()] = look;
         }
+    if (a.HasMember("expand"))
+        for (auto& e : a["expand"].GetArray()) {
+            Expansion x;
+            x.format = e["format"].GetString();
+            x.from = e["from"].GetInt();
+            x.to = e["to"].GetInt();
+            if (e.HasMember("sheets")) x.sheets = strings(e["sheets"]);
+            if (e.HasMember("productSheets")) x.productSheets = e["productSheets"].GetString();
+            expansions.push_back(x);
+        }
     std::map<std::string, std::string> subByName, itemByName;
     if (a.HasMember("subCategoryEmoji"))
         for (auto& m : a["subCategoryEmoji"].GetObject()) subByName[m.name.GetString()] = m.value.GetString();

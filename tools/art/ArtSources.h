@@ -39,6 +39,16 @@ struct ArtSources {
     std::map<std::string, AtlasLook> atlases;                        // image name -> atlas
     std::map<int, ProductLook> products;
 
+    // Pictures drawn whether or not a run asked for them: every product's and ingredient's, in
+    // the sheets the game loads for them.
+    struct Expansion {
+        std::string format;  // printf form with one number, e.g. "sweets_s_%03d.png"
+        int from = 1, to = 0;
+        std::vector<std::string> sheets;  // candidate sheets in order; empty: the usual rules
+        std::string productSheets;        // or the product picture sheets by this folder's rule
+    };
+    std::vector<Expansion> expansions;
+
     // Reads the source table, the master data and the ingredient list; false with `error`.
     bool load(const std::string& artJson, const std::string& gameData, const std::string& itemsJson,
               const std::string& categoriesJson, std::string& error);

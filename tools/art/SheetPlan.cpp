@@ -88,9 +88,12 @@ void SheetPlan::placeAll(const std::vector<std::pair<std::string, std::pair<int,
         std::vector<std::string> candidates;
         bool textFrame = std::any_of(rules.perLanguage.begin(), rules.perLanguage.end(),
                                      [&](const std::string& p) { return matchesPattern(p, name); });
+        auto fixed = rules.fixed.find(name);
         if (textFrame) {
             perLanguage_.insert(name);
             candidates = rules.languageSheets;
+        } else if (fixed != rules.fixed.end()) {
+            candidates = fixed->second;
         } else {
             candidates = candidatesFor(name, requests.frames.at(name), rules);
         }

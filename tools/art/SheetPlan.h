@@ -28,6 +28,7 @@ struct SheetRules {
     std::vector<std::string> languageSheets;  // the per-language group, "%s" for the language
     std::vector<std::string> perLanguage;     // name patterns of frames that carry text
     std::vector<std::pair<std::string, std::vector<std::string>>> preferences;  // pattern -> sheets
+    std::map<std::string, std::vector<std::string>> fixed;  // frame -> the sheets the game loads for it
 };
 
 // The largest sheet image the engine and the phones take.

@@ -121,6 +121,29 @@ int mergeLogs(const Paths& paths, const std::string& folder) {
     return 0;
 }
 
+// The sheet holding the medium picture of `productId`, as the product manager loads them: 35
+// products a sheet, products 350 and 455 in sheet 14, sheets 15, 17, 18 and 24 in two halves.
+std::string productSheetFor(const std::string& folder, int productId) {
+    int sheet = (productId == 350 || productId == 455) ? 14 : (productId + 34) / 35;
+    std::string base = folder + "/product_m_" + std::to_string(sheet);
+    if (sheet == 15 || sheet == 17 || sheet == 18 || sheet == 24)
+        return base + (((productId - 1) % 35) < 18 ? "-1.plist" : "-2.plist");
+    return base + ".plist";
+}
+
+void expandRequests(art::ArtRequests& requests, art::ArtSources& sources) {
+    for (const auto& x : sources.expansions)
+        for (int n = x.from; n <= x.to; ++n) {
+            char name[128];
+            std::snprintf(name, sizeof name, x.format.c_str(), n);
+            requests.frames.emplace(name, std::set<std::string>{});
+            if (!x.productSheets.empty())
+                sources.sheetRules.fixed[name] = {productSheetFor(x.productSheets, n)};
+            else if (!x.sheets.empty())
+                sources.sheetRules.fixed[name] = x.sheets;
+        }
+}
+
 bool loadAll(const Paths& paths, art::ArtRequests& requests, art::ArtSources& sources, art::SizeRules& sizes,
              std::string& error) {
     std::string list = readText(paths.requests());
@@ -133,6 +156,7 @@ bool loadAll(const Paths& paths, art::ArtRequests& requests, art::ArtSources& so
                       paths.repo + "/content/items.json", paths.repo + "/content/categories.json", error))
         return false;
     if (!sizes.load(readText(paths.repo + "/assets/placeholders.json"), error)) return false;
+    expandRequests(requests, sources);
     return true;
 }
 
