@@ -1,5 +1,8 @@
 #include "ui/pages/town/PageParts.h"
 
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
@@ -54,6 +57,18 @@ Label* addText(Node* parent, const std::string& text, const std::string& font, f
 void fitWidth(Label* label, float maxWidth) {
     const float width = label->getContentSize().width;
     if (width > maxWidth) label->setScale(maxWidth / width);
+}
+
+void flyUpIcon(Sprite* icon) {
+    Sprite* flying = Sprite::createWithSpriteFrame(icon->getSpriteFrame());
+    flying->setPosition(icon->getPosition());
+    flying->setScale(icon->getScale());
+    icon->getParent()->addChild(flying, 2005);
+    flying->runAction(MoveBy::create(0.3f, Vec2(0, 60)));
+    flying->runAction(Sequence::create(DelayTime::create(0.2f), FadeOut::create(0.1f), RemoveSelf::create()));
+    icon->stopAllActions();
+    icon->setOpacity(0);
+    icon->runAction(Sequence::create(DelayTime::create(0.1f), FadeIn::create(0.2f)));
 }
 
 void playSfx(const char* name) { AudioManager::getInstance()->playSfx(name, false); }

@@ -36,6 +36,8 @@ engine::Label* addText(engine::Node* parent, const std::string& text, const std:
                        const engine::Color3B& color, const engine::Vec2& anchor, const engine::Vec2& pos, int z);
 // Scales `label` down to `maxWidth` when it is wider.
 void fitWidth(engine::Label* label, float maxWidth);
+// The bought-item cue: a copy of the icon rises and fades while the icon fades back in.
+void flyUpIcon(engine::Sprite* icon);
 // Plays one of the game's effects.
 void playSfx(const char* name);
 

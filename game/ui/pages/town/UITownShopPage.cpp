@@ -279,16 +279,7 @@ void UITownShopPage::buyItem(int index) {
         count->setTag(q);
         if (q == 999) buyButtons_[static_cast<size_t>(i)]->setEnabled(false);
     }
-    Sprite* icon = icons_[static_cast<size_t>(i)];
-    Sprite* flying = Sprite::createWithSpriteFrame(icon->getSpriteFrame());
-    flying->setPosition(icon->getPosition());
-    flying->setScale(icon->getScale());
-    icon->getParent()->addChild(flying, 2005);
-    flying->runAction(MoveBy::create(0.3f, Vec2(0, 60)));
-    flying->runAction(Sequence::create(DelayTime::create(0.2f), FadeOut::create(0.1f), RemoveSelf::create()));
-    icon->stopAllActions();
-    icon->setOpacity(0);
-    icon->runAction(Sequence::create(DelayTime::create(0.1f), FadeIn::create(0.2f)));
+    pageparts::flyUpIcon(icons_[static_cast<size_t>(i)]);
 }
 
 Vec2 UITownShopPage::setTutorialBtn(int index) {
