@@ -71,6 +71,8 @@ void flyUpIcon(Sprite* icon) {
     icon->runAction(Sequence::create(DelayTime::create(0.1f), FadeIn::create(0.2f)));
 }
 
+Node* addNewMark(Node* parent, const Vec2& pos, int z) { return addFrame(parent, "new.png", pos, z); }
+
 void playSfx(const char* name) { AudioManager::getInstance()->playSfx(name, false); }
 
 ScrollList createScrollList(Node* parent, const Size& size, const Vec2& corner) {

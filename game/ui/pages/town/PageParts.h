@@ -38,6 +38,8 @@ engine::Label* addText(engine::Node* parent, const std::string& text, const std:
 void fitWidth(engine::Label* label, float maxWidth);
 // The bought-item cue: a copy of the icon rises and fades while the icon fades back in.
 void flyUpIcon(engine::Sprite* icon);
+// The pulsing new badge at `pos`.
+engine::Node* addNewMark(engine::Node* parent, const engine::Vec2& pos, int z);
 // Plays one of the game's effects.
 void playSfx(const char* name);
 
