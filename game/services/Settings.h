@@ -10,7 +10,7 @@
 // Known names: localSaveKey, adsKey, pluginKey, attributionDevKey, makerHost, makerScheme,
 // voranUser, voranPassword, chinaPromotionStoreTag, shareLink, storeWebAddress,
 // supportMailRecipient, probeAddress, imobileHosts (the i-mobile ad hosts a web-view ad may
-// open, joined by ",").
+// open, joined by ","), promotionBaseAddress (the sibling apps' promotion pages).
 class Settings {
 public:
     // The process-wide settings, parsed from the build's settings on first use; never freed.
