@@ -1,6 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -21,6 +23,7 @@
 #include "services/AudioManager.h"
 #include "services/DataEncryptor.h"
 #include "services/Settings.h"
+#include "support/MasterDataBuilder.h"
 #include "ui/core/UICustomPage.h"
 
 // Records the attribution events, in order, as the pages raise them.
@@ -62,6 +65,7 @@ protected:
         auto recorder = std::make_unique<RecordingAttribution>();
         attribution = recorder.get();
         engine::PluginSuite::getInstance().setInstallAttribution(std::move(recorder));
+        prepareAssets();
         Game::getInstance()->initInstance();
         scene = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(scene);
@@ -78,7 +82,18 @@ protected:
         LifecycleTest::TearDown();
     }
 
+    // Runs before the game starts: a test may put master data of its own in front.
+    virtual void prepareAssets() {}
+    // Master data from `builder` ahead of the shipped assets (texts, sounds and the rest).
+    void installMasterData(const testsupport::MasterDataBuilder& builder) {
+        std::filesystem::create_directories(writablePath() + "data");
+        std::ofstream(writablePath() + "data/game_data.json", std::ios::binary) << builder.toJson();
+        engine::FileUtils::getInstance().setSearchPaths({writablePath(), testsupport::binDir() + "/assets/"});
+    }
+
     GameManager* gm() const { return Game::getInstance()->getGameManager(); }
+    // Exactly `coins` coins held.
+    void setCoins(int coins) { gm()->addCoin(coins - gm()->getCoin()); }
 
     // Adds the page to the scene at the owners' place and lets its opening end.
     template <class P> P* open(P* page, int z = 3020) {

@@ -151,6 +151,7 @@ void UITownShopPage::openQuantityDialog(int index) {
     quantity->setString("1");
     quantity->setPosition(counterBase->getPosition());
     quantity->setTag(1);
+    quantity->setName("quantity");
     panel->addChild(quantity, 2005);
 
     SmartButton* minus = SmartButton::create("btn_minus_off.png", "btn_minus_on.png", "btn_minus_off.png",
