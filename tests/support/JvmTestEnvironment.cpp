@@ -106,6 +106,8 @@ void JvmTestEnvironment::setTrialRelease(bool trial) {
     callStatic('V', "setTrialReleaseFlag", "(Z)V", trial);
 }
 
+void JvmTestEnvironment::setTablet(bool tablet) { callStatic('V', "setTabletFlag", "(Z)V", tablet); }
+
 void JvmTestEnvironment::setAppInstalled(const std::string& packageName, bool installed) {
     callStatic('V', "setAppInstalled", "(Ljava/lang/String;Z)V", packageName, installed);
 }

@@ -39,6 +39,7 @@ public:
     static void setLanguage(const std::string& code);
     static void setChinaRelease(bool china);
     static void setTrialRelease(bool trial);
+    static void setTablet(bool tablet);
     static void setAppInstalled(const std::string& packageName, bool installed);
     static void setNotificationPermission(bool granted);
     static void setNullInstance(bool on);
