@@ -88,7 +88,9 @@ TEST_F(DebtPagesTest, CoinsAreCheckedBeforeTheDebtLeft) {
         const int already = GameManager::DEBT_TOTAL - gm()->getRemainDebtCoin();
         setCoins(GameManager::DEBT_TOTAL);
         const int step = GameManager::DEBT_TOTAL - c.debtLeft - already;
-        if (step > 0) ASSERT_TRUE(gm()->addDebtRepayCoin(step));
+        if (step > 0) {
+            ASSERT_TRUE(gm()->addDebtRepayCoin(step));
+        }
         setCoins(c.coins);
         openDebtPage();
         type(std::to_string(c.amount));

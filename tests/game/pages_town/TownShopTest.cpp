@@ -172,7 +172,9 @@ TEST_F(TownShopTest, AnIngredientRowAt999StaysDisabled) {
     EXPECT_FALSE(buyButton(6)->isEnabled());
     const auto& buttons = shop->getBuyButtons();
     for (size_t i = 0; i < buttons.size(); ++i)
-        if (buttons[i]->getTag() == 6) EXPECT_EQ(shop->getOwnedLabels()[i]->getTag(), 999);
+        if (buttons[i]->getTag() == 6) {
+            EXPECT_EQ(shop->getOwnedLabels()[i]->getTag(), 999);
+        }
 }
 
 TEST_F(TownShopTest, QuantityStopsAtWhatTheCoinsPayAndAt999) {
