@@ -9,6 +9,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "services/AudioManager.h"
+#include "ui/widgets/NewIconImage.h"
 #include "widgets/SmartButton.h"
 
 using namespace engine;
@@ -71,7 +72,12 @@ void flyUpIcon(Sprite* icon) {
     icon->runAction(Sequence::create(DelayTime::create(0.1f), FadeIn::create(0.2f)));
 }
 
-Node* addNewMark(Node* parent, const Vec2& pos, int z) { return addFrame(parent, "new.png", pos, z); }
+Node* addNewMark(Node* parent, const Vec2& pos, int z) {
+    NewIconImage* mark = NewIconImage::create();
+    mark->setPosition(pos);
+    parent->addChild(mark, z);
+    return mark;
+}
 
 void playSfx(const char* name) { AudioManager::getInstance()->playSfx(name, false); }
 
