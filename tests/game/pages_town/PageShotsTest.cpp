@@ -2,7 +2,10 @@
 
 #include "TownPagesFixture.h"
 #include "engine/render/sdl/SdlRenderer.h"
+#include "engine/ui/Button.h"
+#include "model/data/TownRequestData.h"
 #include "model/managers/TownVoiceManager.h"
+#include "model/objects/TownRequest.h"
 #include "ui/pages/office/UIDebtPage.h"
 #include "ui/pages/office/UIDebtRepayCertPage.h"
 #include "ui/pages/office/UIPostBoxPage.h"
@@ -28,7 +31,13 @@ TEST_F(PageShotsTest, DrawsEveryPage) {
     engine::Renderer* previous = director->getRenderer();
     director->setRenderer(renderer.get());
 
-    for (int id : {1, 2, 3}) gm()->townVoiceManager->addRequest(id);
+    TownVoiceManager* town = gm()->townVoiceManager;
+    for (int id : {1, 2, 3, 29}) town->addRequest(id);
+    for (int id : {2, 29}) {
+        TownRequest* request = town->getTownRequest(id);
+        for (int round = 0; round < 500 && !request->isCompleted(); ++round)
+            for (int product : request->getTownRequestData()->getRequestProductList()) town->addProductCount(product);
+    }
     gm()->addCoin(5000);
     gm()->addStamp(7);
     const auto none = [] {};
@@ -45,14 +54,29 @@ TEST_F(PageShotsTest, DrawsEveryPage) {
         {"certificate", [&] { return UIDebtRepayCertPage::create(none); }},
         {"stamp_card", [&] { return UIStampCardPage::create(none, true, gm()->getStampImgIndexList(), 0); }},
         {"stamp_exchange", [&] { return UIStampCardExchangePage::create(none, [](int) {}); }},
-        {"town_memo", [&] { return UITownMemoPage::create(none); }},
+        {"town_memo", [&] {
+             UITownMemoPage* memo = UITownMemoPage::create(none);
+             memo->menuBtnCallback(1);
+             return memo;
+         }},
         {"post_box", [&] { return UIPostBoxPage::create(none, [](int) {}, [](int) {}); }},
+        {"shop_quantity", [&] { return UITownShopPage::create(GameConstant::SHOP_TYPE_ITEM, false, true, [](int, int) {}, none, none); }},
+        {"post_box_card", [&] { return UIPostBoxPage::create(none, [](int) {}, [](int) {}); }},
     };
     for (const Shot& shot : shots) {
         UICustomPage* page = open(shot.make());
         ASSERT_NE(page, nullptr) << shot.name;
+        const std::string name = shot.name;
+        if (name == "shop_quantity") {
+            auto* shop = static_cast<UITownShopPage*>(page);
+            ASSERT_FALSE(shop->getBuyButtons().empty());
+            shop->buyBtnCallback(shop->getBuyButtons().front()->getTag());
+        } else if (name == "post_box_card") {
+            static_cast<UIPostBoxPage*>(page)->readBtnCallback(29);
+        }
         settle(2.5f);
         EXPECT_TRUE(renderer->savePng(std::string(folder) + "/" + shot.name + ".png")) << shot.name;
+        if (name == "post_box_card") static_cast<UIPostBoxPage*>(page)->messageCloseBtnCallback();
         page->removeFromParent();
         clock.step(1);
     }

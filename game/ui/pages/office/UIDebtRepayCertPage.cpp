@@ -57,6 +57,7 @@ void UIDebtRepayCertPage::setup(const std::function<void()>& close) {
     Sprite* first = pageparts::addFrame(base, "tx_debt_repayment_01.png", at + Vec2(0, 125), 2008);
     Sprite* second = pageparts::addFrame(base, "tx_debt_repayment_02.png", at + Vec2(0, -55), 2008);
     Sprite* sparkle = pageparts::addFrame(base, "ef_debt_repayment_01.png", at, 2010);
+    okButton_->setCascadeOpacityEnabled(true);
     for (Node* node : std::vector<Node*>{paper, okButton_, color, line, title, first, second, sparkle})
         node->setOpacity(0);
 

@@ -180,7 +180,7 @@ void UIBirdMovieRewardPage::setupOffer() {
 }
 
 void UIBirdMovieRewardPage::setupPointMission() {
-    dimBackground->setOpacity(0);
+    setDimBackgroundOpacity(0);
     // The owner only holds the page once create has returned and it is added: a video step
     // run inside create could report its close to an owner that cannot remove the page yet.
     scheduleOnce([this](float) { videoBtnCallback(); }, 0.f, "pointMissionVideo");

@@ -193,6 +193,7 @@ void UITownShopPage::openQuantityDialog(int index) {
     ui::Button* catcher = ui::Button::create("Game/bg/bg_black.png", "Game/bg/bg_black.png");
     catcher->setPosition(Game::SCREEN_CENTER);
     catcher->setScale(Game::SCREEN_SIZE.width, Game::SCREEN_SIZE.height);
+    catcher->setCascadeOpacityEnabled(true);
     catcher->setOpacity(0);
     layer->addChild(catcher, 2000);
     // The layer may outlive the page and the dialog (it sits on the page's parent), so its
