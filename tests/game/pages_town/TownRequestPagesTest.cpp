@@ -189,7 +189,18 @@ TEST_F(PostBoxTest, ReceivingPaysOnceAndOneCardOpensAtATime) {
     const size_t before = scene->getChildrenCount();
     ASSERT_TRUE(inScene(card));
     box->removeFromParent();
+    EXPECT_FALSE(shown(card->getBaseNode()));
+    EXPECT_TRUE(buttons(card, "btn_close_off.png").empty()) << "nothing on the card calls the freed page";
+    EXPECT_TRUE(buttons(card, "btn_postbox_receive_off.png").empty());
+    clock.step(1);
     EXPECT_EQ(scene->getChildrenCount(), before - 2);
+
+    // The scene itself goes with the post box and its card on it.
+    arriveAndComplete(3);
+    openPostBox();
+    tap(rowButton(3));
+    ASSERT_NE(box->getMessageCard(), nullptr);
+    engine::Director::getInstance()->reset();
 }
 
 TEST_F(PostBoxTest, TabletPutsTheBannerAboveTheCard) {

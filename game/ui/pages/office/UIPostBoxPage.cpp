@@ -58,9 +58,13 @@ UIPostBoxPage* UIPostBoxPage::create(const std::function<void()>& close, const s
 }
 
 UIPostBoxPage::~UIPostBoxPage() {
-    // The card sits beside the page on the page's parent; it must not outlive the page whose
-    // handlers it calls.
-    if (messageCard_ != nullptr && messageCard_->getParent() != nullptr) messageCard_->removeFromParent();
+    // The card sits beside the page on the page's parent and its buttons call this page: they
+    // go now, and the card at the end of the frame. Its parent may be freeing its children at
+    // this very moment, so the card is not taken out of it here.
+    if (messageCard_ == nullptr) return;
+    for (Node* node : std::vector<Node*>{cardImage_, receiveButton_, messageCloseButton_, bannerButton_})
+        if (node != nullptr) node->removeFromParent();
+    messageCard_->hide(true);
 }
 
 void UIPostBoxPage::setup(const std::function<void()>& close, const std::function<void(int)>& read,
