@@ -222,6 +222,22 @@ TEST_F(TownShopTest, PlusHoldsStillOnceTheCoinsFallShort) {
     EXPECT_EQ(quantityAfterPlus(0), 4);
 }
 
+TEST_F(TownShopTest, HoldingPlusRepeatsUpToTheLimit) {
+    dismissHint();
+    setOwned(1, 0);
+    setCoins(120 * 40);
+    openShop(GameConstant::SHOP_TYPE_ITEM);
+    openDialog(1);
+    engine::ui::Button* plus = button(shop->getDialog(), "btn_plus_off.png");
+    touch.down(touch.centreOf(plus));
+    clock.advance(0.5f);
+    EXPECT_EQ(quantityAfterPlus(0), 1) << "no repeat before the long-press time";
+    clock.advance(1.5f);
+    touch.up(touch.centreOf(plus));
+    clock.step(1);
+    EXPECT_EQ(quantityAfterPlus(0), 40) << "the hold climbs, and stops at what the coins pay for";
+}
+
 TEST_F(TownShopTest, TwoFingersOnTwoBuyButtonsOpenOneDialogAndBuyOnce) {
     setCoins(100000);
     openShop(GameConstant::SHOP_TYPE_BOOK);
