@@ -38,6 +38,9 @@ protected:
         std::filesystem::create_directories(writablePath() + "sounds");
         std::ofstream(writablePath() + "sounds/bgm_main.ogg") << "not really audio";
         engine::FileUtils::getInstance().setSearchPaths({testsupport::binDir() + "/assets", writablePath()});
+        // A sound service of its own: an earlier test may have left the shared one paused.
+        AudioManager::resetInstance();
+        ASSERT_TRUE(AudioManager::getInstance()->loadConfigFile("config/config_sound.json"));
         AudioManager::getInstance()->playBgm("bgm_main", 0, 0);
         ASSERT_FALSE(AudioManager::getInstance()->getLiveBgm().empty());
         loadAdsConfig();
