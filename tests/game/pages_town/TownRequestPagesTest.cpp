@@ -90,9 +90,17 @@ TEST_F(TownRequestPagesTest, RequestDoneFromItsProducePageIsCheckedOff) {
     EXPECT_EQ(producePages, 1) << "one produce page at a time";
     EXPECT_EQ(produce->getTag(), 1);
 
-    complete(1);
-    const int product = town()->getTownRequest(1)->getTownRequestData()->getRequestProductList().front();
-    memo->produceProductCreateCallback(product, recipe, check);
+    // The player makes the request's products on the produce page until it is done.
+    TownRequest* request = town()->getTownRequest(1);
+    const std::vector<int> products = request->getTownRequestData()->getRequestProductList();
+    for (int round = 0; round < 30 && !request->isCompleted(); ++round) {
+        for (int product : products) {
+            produce->produceBtnCallback(product);
+            ASSERT_EQ(produce->getDialog(), nullptr) << "the shop ran out of space";
+        }
+        EXPECT_EQ(recipe->isVisible(), !request->isCompleted());
+    }
+    ASSERT_TRUE(request->isCompleted());
     EXPECT_FALSE(recipe->isVisible());
     EXPECT_TRUE(check->isVisible());
     EXPECT_EQ(memo->getDoneCountLabel()->getString(), "1");
