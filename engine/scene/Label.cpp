@@ -477,9 +477,21 @@ Texture* Label::getTexture() {
     return texture_.get();
 }
 
+Rect Label::letterBox(size_t index) const {
+    const Rect& b = glyphs_[index].box;
+    if (b.size.isEmpty()) return b;
+    // A line height below the font's own lets the top line's box start above the image and
+    // the bottom one's end below it; only the part inside the image can be drawn.
+    const Size& cs = getContentSize();
+    const float x0 = std::max(b.getMinX(), 0.f), y0 = std::max(b.getMinY(), 0.f);
+    const float x1 = std::min(b.getMaxX(), cs.width), y1 = std::min(b.getMaxY(), cs.height);
+    if (x1 <= x0 || y1 <= y0) return Rect(x0, y0, 0.f, 0.f);
+    return Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
 Rect Label::getLetterRect(int index) const {
     if (index < 0 || index >= static_cast<int>(glyphs_.size())) return Rect();
-    const Rect& b = glyphs_[static_cast<size_t>(index)].box;
+    const Rect b = letterBox(static_cast<size_t>(index));
     return Rect(b.origin.x, getContentSize().height - b.origin.y - b.size.height, b.size.width, b.size.height);
 }
 
@@ -510,13 +522,9 @@ void Label::rebuildLetters() {
     for (size_t i = 0; i < glyphs_.size(); ++i) {
         Sprite* s = letters_[i];
         Rect r = getLetterRect(static_cast<int>(i));
-        const Rect& box = glyphs_[i].box;
         if (texture_ && !r.size.isEmpty()) {
-            float maxW = static_cast<float>(texture_->getPixelsWide()) - box.origin.x;
-            float maxH = static_cast<float>(texture_->getPixelsHigh()) - box.origin.y;
-            Rect texRect(box.origin, Size(std::min(box.size.width, maxW), std::min(box.size.height, maxH)));
             s->setTexture(texture_.get());
-            s->setTextureRect(texRect);
+            s->setTextureRect(letterBox(i));
         } else {
             s->setSpriteFrame(static_cast<SpriteFrame*>(nullptr));
         }

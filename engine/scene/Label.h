@@ -104,7 +104,8 @@ public:
     // scaled or hidden on its own; null when out of range. Once asked for, the label draws
     // through its letters.
     Sprite* getLetter(int index);
-    // The letter's rectangle in the label's space (empty for spaces and line breaks).
+    // The letter's rectangle in the label's space, within the label (empty for spaces, line
+    // breaks and letters wholly outside a box too small for the text).
     Rect getLetterRect(int index) const;
 
     void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
@@ -141,6 +142,8 @@ private:
     void render();
     void renderCharMap(Renderer* renderer, const AffineTransform& nodeToWorld);
     void rebuildLetters();
+    // Glyph `index`'s box cut to the rendered image (pixels from its top-left).
+    Rect letterBox(size_t index) const;
     float wrapWidth() const;
     float padding() const;
     int glowRadius() const;

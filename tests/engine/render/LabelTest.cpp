@@ -7,6 +7,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/null/NullRenderer.h"
+#include "engine/render/sdl/SdlRenderer.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 
@@ -237,4 +238,82 @@ TEST_F(LabelTest, AFontFoundLaterIsUsedOnceItIsThere) {
     EXPECT_NE(fonts.getFont("fonts/DejaVuSans.ttf", 18), nullptr);
     setLogQuiet(false);
     fu.setSearchPaths(saved);
+}
+
+TEST_F(LabelTest, LettersOfATightLineHeightStayInTheImageAndAllLinesDraw) {
+    // A line height below the font's own lets the first line's glyph box start above the
+    // image and the last one's end below it. Each letter sprite must still take its part from
+    // inside the image (the renderer refuses a quad reaching outside) and show its ink.
+    enum Effect { NONE, OUTLINE, SHADOW };
+    struct Case { const char* name; const char* text; Effect effect; int lines; } cases[] = {
+        {"three lines", "HH\nHH\nHH", NONE, 3},
+        {"two lines", "HH\nHH", NONE, 2},
+        {"one line", "HH", NONE, 1},
+        {"three outlined lines", "HH\nHH\nHH", OUTLINE, 3},
+        {"two shadowed lines", "HH\nHH", SHADOW, 2},
+    };
+    const Color3B lineColours[] = {Color3B(255, 0, 0), Color3B(0, 255, 0), Color3B(0, 0, 255)};
+    const Vec2 at(10, 10);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Label* l = Label::createWithTTF(c.text, testFont(), 24);
+        l->setTextColor(Color4B(255, 255, 255, 255));
+        if (c.effect == OUTLINE) l->enableOutline(Color4B(255, 255, 0, 255), 2);
+        if (c.effect == SHADOW) l->enableShadow(Color4B(255, 255, 0, 255), Size(2, -2));
+        ASSERT_GT(l->getLineHeight(), 23.f);
+        l->setLineHeight(23);
+        ASSERT_EQ(l->getLineCount(), c.lines);
+        l->setAnchorPoint(Vec2());
+        l->setPosition(at);
+
+        // Letters coloured by line, as coloured hints do.
+        int line = 0;
+        std::vector<int> lineOf;
+        for (int i = 0; i < l->getStringLength(); ++i) {
+            lineOf.push_back(line);
+            if (c.text[i] == '\n') { ++line; continue; }
+            ASSERT_NE(l->getLetter(i), nullptr) << i;
+            l->getLetter(i)->setColor(lineColours[line]);
+        }
+        Texture* t = l->getTexture();
+        ASSERT_NE(t, nullptr);
+        const Rect image(0, 0, static_cast<float>(t->getPixelsWide()), static_cast<float>(t->getPixelsHigh()));
+
+        auto r = SdlRenderer::createSoftware(200, 120);
+        ASSERT_TRUE(r);
+        r->beginFrame(Color4B(0, 0, 0, 255));
+        l->visit(r.get(), AffineTransform::identity());
+        SDL_Surface* px = r->readPixels();
+        ASSERT_NE(px, nullptr);
+        for (int i = 0; i < l->getStringLength(); ++i) {
+            if (c.text[i] == '\n') continue;
+            Sprite* s = l->getLetter(i);
+            const Rect tr = s->getTextureRect();
+            EXPECT_FALSE(tr.size.isEmpty()) << i;
+            EXPECT_GE(tr.getMinX(), image.getMinX()) << i;
+            EXPECT_GE(tr.getMinY(), image.getMinY()) << i;
+            EXPECT_LE(tr.getMaxX(), image.getMaxX()) << i;
+            EXPECT_LE(tr.getMaxY(), image.getMaxY()) << i;
+            // The letter sits where its rectangle says, inside the label.
+            const Rect box = l->getLetterRect(i);
+            EXPECT_EQ(s->getContentSize(), box.size) << i;
+            EXPECT_NEAR(s->getPosition().x, box.getMidX(), 0.01f) << i;
+            EXPECT_NEAR(s->getPosition().y, box.getMidY(), 0.01f) << i;
+            EXPECT_GE(box.getMinY(), 0.f) << i;
+            EXPECT_LE(box.getMaxY(), l->getContentSize().height) << i;
+
+            // Its ink is on screen in its line's colour.
+            const Color3B want = lineColours[lineOf[static_cast<size_t>(i)]];
+            int ink = 0;
+            for (int x = static_cast<int>(at.x + box.getMinX()); x < static_cast<int>(at.x + box.getMaxX()); ++x)
+                for (int y = static_cast<int>(at.y + box.getMinY()); y < static_cast<int>(at.y + box.getMaxY()); ++y) {
+                    const uint8_t* p = static_cast<const uint8_t*>(px->pixels) + (px->h - 1 - y) * px->pitch + x * 4;
+                    if (std::abs(p[0] - want.r) < 40 && std::abs(p[1] - want.g) < 40 && std::abs(p[2] - want.b) < 40)
+                        ++ink;
+                }
+            EXPECT_GT(ink, 40) << "letter " << i << " of line " << lineOf[static_cast<size_t>(i)];
+        }
+        SDL_FreeSurface(px);
+        r->endFrame();
+    }
 }
