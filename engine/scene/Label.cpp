@@ -477,22 +477,45 @@ Texture* Label::getTexture() {
     return texture_.get();
 }
 
-Rect Label::letterBox(size_t index) const {
+Rect Label::letterBox(size_t index, bool withMargin) const {
     const Rect& b = glyphs_[index].box;
     if (b.size.isEmpty()) return b;
+    const Size& cs = getContentSize();
+    float x0 = b.getMinX(), y0 = b.getMinY(), x1 = b.getMaxX(), y1 = b.getMaxY();
+    if (withMargin) {
+        // The outermost letters also carry what lies beyond them up to the image's edges:
+        // outline, shadow and glow, and ink reaching past a letter's advance. Inner edges meet
+        // the neighbours' boxes.
+        const Glyph& g = glyphs_[index];
+        const Line& line = lines_[static_cast<size_t>(g.line)];
+        auto inked = [&](size_t from, size_t to) {
+            for (size_t k = from; k < to; ++k)
+                if (!isBlank(glyphs_[k].codepoint)) return true;
+            return false;
+        };
+        if (!inked(line.first, index)) x0 = 0.f;
+        if (!inked(index + 1, line.first + line.count)) x1 = cs.width;
+        if (g.line == 0) y0 = 0.f;
+        if (static_cast<size_t>(g.line) + 1 == lines_.size()) y1 = cs.height;
+    }
     // A line height below the font's own lets the top line's box start above the image and
     // the bottom one's end below it; only the part inside the image can be drawn.
-    const Size& cs = getContentSize();
-    const float x0 = std::max(b.getMinX(), 0.f), y0 = std::max(b.getMinY(), 0.f);
-    const float x1 = std::min(b.getMaxX(), cs.width), y1 = std::min(b.getMaxY(), cs.height);
+    x0 = std::max(x0, 0.f);
+    y0 = std::max(y0, 0.f);
+    x1 = std::min(x1, cs.width);
+    y1 = std::min(y1, cs.height);
     if (x1 <= x0 || y1 <= y0) return Rect(x0, y0, 0.f, 0.f);
     return Rect(x0, y0, x1 - x0, y1 - y0);
 }
 
+Rect Label::flipped(const Rect& imageRect) const {
+    return Rect(imageRect.origin.x, getContentSize().height - imageRect.getMaxY(), imageRect.size.width,
+                imageRect.size.height);
+}
+
 Rect Label::getLetterRect(int index) const {
     if (index < 0 || index >= static_cast<int>(glyphs_.size())) return Rect();
-    const Rect b = letterBox(static_cast<size_t>(index));
-    return Rect(b.origin.x, getContentSize().height - b.origin.y - b.size.height, b.size.width, b.size.height);
+    return flipped(letterBox(static_cast<size_t>(index), false));
 }
 
 Sprite* Label::getLetter(int index) {
@@ -523,8 +546,10 @@ void Label::rebuildLetters() {
         Sprite* s = letters_[i];
         Rect r = getLetterRect(static_cast<int>(i));
         if (texture_ && !r.size.isEmpty()) {
+            const Rect part = letterBox(i, true);
             s->setTexture(texture_.get());
-            s->setTextureRect(letterBox(i));
+            s->setTextureRect(part);
+            r = flipped(part);
         } else {
             s->setSpriteFrame(static_cast<SpriteFrame*>(nullptr));
         }

@@ -105,7 +105,8 @@ public:
     // through its letters.
     Sprite* getLetter(int index);
     // The letter's rectangle in the label's space, within the label (empty for spaces, line
-    // breaks and letters wholly outside a box too small for the text).
+    // breaks and letters wholly outside a box too small for the text). Letter sprites at the
+    // text's edges reach further, over the margin that outline, shadow and glow spread into.
     Rect getLetterRect(int index) const;
 
     void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
@@ -142,8 +143,11 @@ private:
     void render();
     void renderCharMap(Renderer* renderer, const AffineTransform& nodeToWorld);
     void rebuildLetters();
-    // Glyph `index`'s box cut to the rendered image (pixels from its top-left).
-    Rect letterBox(size_t index) const;
+    // Glyph `index`'s box within the rendered image (pixels from its top-left); with the
+    // margin, the part its letter sprite draws.
+    Rect letterBox(size_t index, bool withMargin) const;
+    // An image rectangle in the label's space.
+    Rect flipped(const Rect& imageRect) const;
     float wrapWidth() const;
     float padding() const;
     int glowRadius() const;

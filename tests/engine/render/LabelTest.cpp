@@ -294,13 +294,16 @@ TEST_F(LabelTest, LettersOfATightLineHeightStayInTheImageAndAllLinesDraw) {
             EXPECT_GE(tr.getMinY(), image.getMinY()) << i;
             EXPECT_LE(tr.getMaxX(), image.getMaxX()) << i;
             EXPECT_LE(tr.getMaxY(), image.getMaxY()) << i;
-            // The letter sits where its rectangle says, inside the label.
+            // The letter's rectangle lies inside the label and its sprite covers it.
             const Rect box = l->getLetterRect(i);
-            EXPECT_EQ(s->getContentSize(), box.size) << i;
-            EXPECT_NEAR(s->getPosition().x, box.getMidX(), 0.01f) << i;
-            EXPECT_NEAR(s->getPosition().y, box.getMidY(), 0.01f) << i;
             EXPECT_GE(box.getMinY(), 0.f) << i;
             EXPECT_LE(box.getMaxY(), l->getContentSize().height) << i;
+            const Size& sz = s->getContentSize();
+            const Rect drawn(s->getPosition().x - sz.width / 2, s->getPosition().y - sz.height / 2, sz.width, sz.height);
+            EXPECT_LE(drawn.getMinX(), box.getMinX() + 0.01f) << i;
+            EXPECT_LE(drawn.getMinY(), box.getMinY() + 0.01f) << i;
+            EXPECT_GE(drawn.getMaxX(), box.getMaxX() - 0.01f) << i;
+            EXPECT_GE(drawn.getMaxY(), box.getMaxY() - 0.01f) << i;
 
             // Its ink is on screen in its line's colour.
             const Color3B want = lineColours[lineOf[static_cast<size_t>(i)]];
@@ -315,5 +318,56 @@ TEST_F(LabelTest, LettersOfATightLineHeightStayInTheImageAndAllLinesDraw) {
         }
         SDL_FreeSurface(px);
         r->endFrame();
+    }
+}
+
+TEST_F(LabelTest, LettersDrawTheSameImageAsTheWholeLabelWithEffects) {
+    // Drawn letter by letter, a label shows what it shows whole: the outline, shadow and glow
+    // beyond the outer letters are not cut away.
+    enum Effect { OUTLINE, SHADOW, GLOW };
+    struct Case { const char* name; Effect effect; TextHAlignment align; } cases[] = {
+        {"outline", OUTLINE, TextHAlignment::LEFT},
+        {"shadow", SHADOW, TextHAlignment::RIGHT},
+        {"glow", GLOW, TextHAlignment::CENTER},
+    };
+    auto draw = [](Label* l) {
+        auto r = SdlRenderer::createSoftware(220, 120);
+        r->beginFrame(Color4B(0, 0, 0, 255));
+        l->visit(r.get(), AffineTransform::identity());
+        SDL_Surface* px = r->readPixels();
+        std::vector<uint8_t> out;
+        for (int y = 0; y < px->h; ++y) {
+            const uint8_t* row = static_cast<const uint8_t*>(px->pixels) + y * px->pitch;
+            out.insert(out.end(), row, row + px->w * 4);
+        }
+        SDL_FreeSurface(px);
+        r->endFrame();
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> images[2];
+        for (int letters = 0; letters < 2; ++letters) {
+            Label* l = Label::createWithTTF("jAVy\nWall", testFont(), 24, Size(), c.align);
+            l->setTextColor(Color4B(255, 255, 255, 255));
+            if (c.effect == OUTLINE) l->enableOutline(Color4B(255, 255, 0, 255), 3);
+            if (c.effect == SHADOW) l->enableShadow(Color4B(255, 0, 0, 255), Size(3, -3));
+            if (c.effect == GLOW) l->enableGlow(Color4B(0, 0, 255, 255));
+            l->setAnchorPoint(Vec2());
+            l->setPosition(10, 10);
+            if (letters) {
+                ASSERT_NE(l->getLetter(0), nullptr);
+            }
+            images[letters] = draw(l);
+        }
+        size_t differing = 0, inked = 0;
+        for (size_t i = 0; i < images[0].size(); i += 4) {
+            if (images[0][i] + images[0][i + 1] + images[0][i + 2] > 0) ++inked;
+            if (!std::equal(images[0].begin() + static_cast<long>(i), images[0].begin() + static_cast<long>(i) + 4,
+                            images[1].begin() + static_cast<long>(i)))
+                ++differing;
+        }
+        EXPECT_GT(inked, 500u);
+        EXPECT_EQ(differing, 0u);
     }
 }
