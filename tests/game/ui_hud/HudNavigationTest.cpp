@@ -45,8 +45,9 @@ TEST_F(HudTest, ATabTapEntersItsSceneOnTheNextFrameWithTheHud) {
         EXPECT_EQ(footer()->getParent(), layer);
         EXPECT_FALSE(footer()->getMenuBtn(static_cast<GameConstant::TopMenuType>(tab))->isEnabled())
             << "the chosen tab is the current one";
-        // The kitchen's first-run guide holds the HUD; it is not what this test looks at.
-        if (tab == GameConstant::TOP_MENU_TYPE_KITCHEN) {
+        // The kitchen's and the town's first-run guides hold the HUD; they are not what this
+        // test looks at.
+        if (tab == GameConstant::TOP_MENU_TYPE_KITCHEN || tab == GameConstant::TOP_MENU_TYPE_TOWN) {
             ui()->hideTutorialMsg();
             ui()->setEnabledAllButtons(true);
             ui()->setEnabledMainTouch(true);
