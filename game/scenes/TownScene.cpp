@@ -294,6 +294,9 @@ void TownScene::update(float dt) {
 // ---- Shops ----
 
 UITownShopPage* TownScene::makeShopPage(GameConstant::ShopType type) {
+    // Kept beside the page: the flags it was made with decide what a purchase costs.
+    openShopType_ = type;
+    openShopIsSale_ = type == isSaleShopType_;
     return UITownShopPage::create(
         type, type == canSaleShopType_, type == isSaleShopType_,
         [this](int index, int quantity) { shopBuyBtnCallback(index, quantity); }, [this] { shopShareBtnCallback(); },
@@ -316,8 +319,8 @@ void TownScene::shopBtnCallback(GameConstant::ShopType type) {
 
 void TownScene::shopBuyBtnCallback(int index, int quantity) {
     if (!shopPage_) return;
-    const GameConstant::ShopType type = shopPage_->getShopType();
-    const bool bought = gameManager_->buy(type, index, shopPage_->isSale(), true, quantity);
+    const GameConstant::ShopType type = openShopType_;
+    const bool bought = gameManager_->buy(type, index, openShopIsSale_, true, quantity);
     if (gameManager_->getTutorialIndex() == GameConstant::TUTORIAL_INDEX_RUNNING) {
         if (bought) tutorialBookBought();
         return;
@@ -334,7 +337,7 @@ void TownScene::shopBuyBtnCallback(int index, int quantity) {
 
 void TownScene::refreshShopPage() {
     if (!shopPage_) return;
-    const GameConstant::ShopType type = shopPage_->getShopType();
+    const GameConstant::ShopType type = openShopType_;
     // Usually called from the page's own buy handler: it hides now and goes at the frame's end.
     shopPage_->hide(true);
     shopPage_ = makeShopPage(type);
@@ -355,7 +358,7 @@ void TownScene::shopShareBtnCallback() {
 
 void TownScene::onSocialShareSuccess() {
     if (sharePending_ && shopPage_) {
-        const GameConstant::ShopType type = shopPage_->getShopType();
+        const GameConstant::ShopType type = openShopType_;
         isSaleShopType_ = type;
         gameManager_->shareSale(type);
         canSaleShopType_ = -1;

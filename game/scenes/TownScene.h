@@ -159,6 +159,9 @@ public:
     UIItemRewardPage* getItemRewardPage() const { return itemRewardPage_; }
     UIDialogNode* getMessageDialog() const { return messageDialog_; }
     bool isSharePending() const { return sharePending_; }
+    // The type and sale flag the open shop page was made with.
+    GameConstant::ShopType getOpenShopType() const { return openShopType_; }
+    bool isOpenShopOnSale() const { return openShopIsSale_; }
     int getCanSaleShopType() const { return canSaleShopType_; }
     int getIsSaleShopType() const { return isSaleShopType_; }
     // The theme suffix of the town's sheets ("", "_sunset" or "_night").
@@ -225,6 +228,8 @@ private:
 
     std::string themeSuffix_;
     bool sharePending_ = false;
+    GameConstant::ShopType openShopType_ = GameConstant::SHOP_TYPE_BOOK;
+    bool openShopIsSale_ = false;
     // The header's recipe callbacks are the town's (the tutorial's recipe step).
     bool ownsHeaderRecipeCallbacks_ = false;
     int canSaleShopType_ = -1;

@@ -1,0 +1,128 @@
+#include "TownFixture.h"
+#include "engine/scene/Label.h"
+#include "model/managers/ItemManager.h"
+#include "model/objects/Item.h"
+#include "model/data/ItemData.h"
+#include "ui/pages/rewards/UIBirdMovieRewardPage.h"
+#include "ui/pages/town/UIStampCardExchangePage.h"
+#include "ui/widgets/BirdImage.h"
+
+using BirdConstant::BirdStatus;
+
+class TownExchangeTest : public TownTest {
+protected:
+    void SetUp() override {
+        TownTest::SetUp();
+        finishTutorial();
+        gm()->setTutorialMsgHasRead(GameConstant::TUTORIAL_MSG_INDEX_18);
+    }
+
+    UIStampCardExchangePage* openExchange(TownScene* town) {
+        touch.tap(at(town->getStampButton()));
+        return town->getExchangePage();
+    }
+};
+
+// The bird flies in with the video sign, then offers the video when the stamp video is ready
+// or counts down while it cools; a finished countdown makes it offer by itself.
+TEST_F(TownExchangeTest, TheBirdOffersTheVideoOrCountsDownToIt) {
+    struct Case {
+        const char* name;
+        bool cooling;
+        BirdStatus landed;
+        bool touchable;
+    } cases[] = {{"ready", false, BirdConstant::BIRD_STATUS_MOVIE_BUTTON, true},
+                 {"cooling", true, BirdConstant::BIRD_STATUS_MOVIE_COUNTDOWN, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.cooling) gm()->receiveMoiveRewardStamp();
+        while (ui()->isShowingDailyBonus()) ui()->stampCloseBtnCallback();
+        TownScene* town = enterTown();
+        ASSERT_NE(town, nullptr);
+        BirdImage* bird = town->getStampBird();
+        ASSERT_NE(bird, nullptr);
+        EXPECT_FALSE(bird->isVisible()) << "no bird before the exchange opens";
+        UIStampCardExchangePage* page = openExchange(town);
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(bird->isVisible());
+        EXPECT_EQ(bird->getBirdStatus(), BirdConstant::BIRD_STATUS_MOVIE_FLYING);
+        clock.advance(0.35f);
+        EXPECT_EQ(bird->getPosition(), page->getBirdPosition());
+        if (c.landed == BirdConstant::BIRD_STATUS_MOVIE_BUTTON) {
+            EXPECT_TRUE(bird->getBirdStatus() == BirdConstant::BIRD_STATUS_MOVIE_BUTTON ||
+                        bird->getBirdStatus() == BirdConstant::BIRD_STATUS_MOVIE_WAIT);
+        } else {
+            EXPECT_EQ(bird->getBirdStatus(), c.landed);
+            const int left = static_cast<int>(gm()->getRemainMovieRewardStampTime());
+            EXPECT_EQ(bird->getStatusLabel(c.landed)->getString(),
+                      (left / 60 < 10 ? "0" : "") + std::to_string(left / 60) + ":" + (left % 60 < 10 ? "0" : "") +
+                          std::to_string(left % 60));
+            // The cooldown runs out while the page stays open.
+            gm()->refreshTimer(4000);
+            clock.step(1);
+            EXPECT_EQ(bird->getBirdStatus(), BirdConstant::BIRD_STATUS_MOVIE_BUTTON);
+        }
+
+        town->stampCloseBtnCallback();
+        EXPECT_EQ(bird->getBirdStatus(), BirdConstant::BIRD_STATUS_MOVIE_FLYING);
+        clock.advance(0.5f);
+        EXPECT_EQ(town->getExchangePage(), nullptr);
+        EXPECT_EQ(bird->getPosition(), page->getBirdPosition() - engine::Vec2(Game::SCREEN_CENTER.x, 0));
+        leaveTown();
+    }
+}
+
+// The video's reward: six stamps, the bird counting down from 60:00 at once, the offer gone.
+TEST_F(TownExchangeTest, TheStampVideoGivesSixtyMinutesOfCountdown) {
+    TownScene* town = enterTown();
+    ASSERT_NE(town, nullptr);
+    ASSERT_NE(openExchange(town), nullptr);
+    clock.advance(0.5f);
+    BirdImage* bird = town->getStampBird();
+    ASSERT_TRUE(bird->isVisible());
+    town->birdBtnCallback(bird);
+    UIBirdMovieRewardPage* offer = town->getVideoPage();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->getLocalZOrder(), TownScene::Z_VIDEO_PAGE);
+    clock.advance(0.5f);
+
+    // The offer reports a watched video.
+    town->videoRewardCallback();
+    EXPECT_EQ(town->getVideoPage(), nullptr);
+    EXPECT_FALSE(offer->isVisible());
+    EXPECT_EQ(bird->getBirdStatus(), BirdConstant::BIRD_STATUS_MOVIE_COUNTDOWN);
+    EXPECT_EQ(bird->getStatusLabel(BirdConstant::BIRD_STATUS_MOVIE_COUNTDOWN)->getString(), "60:00");
+    EXPECT_GT(gm()->getRemainMovieRewardStampTime(), 3599.f);
+    EXPECT_NE(town->getExchangePage(), nullptr) << "the exchange stays open";
+    clock.step(2);
+    EXPECT_EQ(offer->getParent(), nullptr) << "the offer went at the end of the frame";
+
+    // A second report, or a close of the gone offer, does nothing.
+    const float cooldown = gm()->getRemainMovieRewardStampTime();
+    town->videoRewardCallback();
+    town->videoPageCloseBtnCallback();
+    EXPECT_EQ(gm()->getRemainMovieRewardStampTime(), cooldown);
+}
+
+// An exchange the stamp cards do not cover changes nothing and leaves the page as it was.
+TEST_F(TownExchangeTest, ARefusedExchangeLeavesThePage) {
+    gm()->addStampCard(-gm()->getStampCardCount());
+    TownScene* town = enterTown();
+    ASSERT_NE(town, nullptr);
+    UIStampCardExchangePage* page = openExchange(town);
+    ASSERT_NE(page, nullptr);
+    clock.advance(0.4f);
+    int id = 1;
+    while (gm()->itemManager->getItem(id)->getItemData()->getRequiredStampCard() <= 0) ++id;
+    Item* item = gm()->itemManager->getItem(id);
+    const int owned = item->getQuantity();
+    town->stampExchangeBtnCallback(id);
+    EXPECT_EQ(item->getQuantity(), owned);
+    EXPECT_EQ(town->getExchangePage(), page);
+    EXPECT_TRUE(page->isVisible());
+
+    gm()->addStampCard(item->getItemData()->getRequiredStampCard());
+    town->stampExchangeBtnCallback(id);
+    EXPECT_EQ(item->getQuantity(), owned + 1);
+    EXPECT_EQ(gm()->getStampCardCount(), 0);
+}
