@@ -122,11 +122,9 @@ bool TownScene::init() {
 
     if (gameManager_->getTutorialIndex() == GameConstant::TUTORIAL_INDEX_FINISHED) {
         showTownVoice();
-        showPremiumNoticeIfDue();
         createStampBird();
-    } else {
-        startTutorial();
     }
+    hudStepsPending_ = true;
 
     auto* keyboard = engine::EventListenerKeyboard::create();
     keyboard->onKeyReleased = [](engine::KeyCode, engine::Event*) {};
@@ -261,6 +259,15 @@ void TownScene::onEnter() {
     GameplayLayer::onEnter();
     gameApp_->setSocialShareListener(this);
     if (uiManager_) uiManager_->setShowBonusCallback([this] { showBonusCallback(); });
+    // What holds the HUD waits until the HUD is ours: the footer's move into this scene resets
+    // its buttons, its box and its callbacks. Once per visit; an ad break's return is no arrival.
+    if (!hudStepsPending_) return;
+    hudStepsPending_ = false;
+    if (gameManager_->getTutorialIndex() == GameConstant::TUTORIAL_INDEX_FINISHED) {
+        showPremiumNoticeIfDue();
+    } else {
+        startTutorial();
+    }
 }
 
 void TownScene::onEnterTransitionDidFinish() { GameplayLayer::onEnterTransitionDidFinish(); }

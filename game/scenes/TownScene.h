@@ -228,6 +228,8 @@ private:
 
     std::string themeSuffix_;
     bool sharePending_ = false;
+    // The premium notice or the tutorial's first step is still to come on entering.
+    bool hudStepsPending_ = false;
     GameConstant::ShopType openShopType_ = GameConstant::SHOP_TYPE_BOOK;
     bool openShopIsSale_ = false;
     // The header's recipe callbacks are the town's (the tutorial's recipe step).

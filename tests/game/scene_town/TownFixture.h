@@ -65,11 +65,11 @@ protected:
         return box && box->getParent() && box->isVisible() ? box->getCurrIndex() : 0;
     }
 
-    // Taps the tutorial box once it takes taps.
+    // Taps the tutorial box once it takes taps, and lets it fade out.
     void tapMessage() {
         clock.advance(2.f);
         touch.tap(Game::SCREEN_CENTER);
-        clock.advance(0.5f);
+        clock.advance(1.f);
     }
 
     // The world point of a node of the town.
