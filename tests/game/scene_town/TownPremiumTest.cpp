@@ -87,7 +87,15 @@ TEST_F(TownPremiumTest, AnExchangeConfirmsByWhatItGaveAndARefusalShowsNothing) {
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->getLocalZOrder(), TownScene::Z_PAGE);
         const int coins = gm()->getCoin();
-        town->premiumShopBuyCallback(event->getIndex(), c.item);
+        engine::ui::Button* exchange = page->getExchangeButton(c.item);
+        ASSERT_NE(exchange, nullptr);
+        if (c.tickets > 0) {
+            touch.tap(at(exchange));
+        } else {
+            // The page holds the button while the tickets fall short; the town refuses as well.
+            EXPECT_FALSE(exchange->isEnabled());
+            town->premiumShopBuyCallback(event->getIndex(), c.item);
+        }
         EXPECT_EQ(event->getPremiumTicket() < c.tickets, c.dialog || c.itemPage);
         EXPECT_EQ(town->getMessageDialog() != nullptr, c.dialog);
         if (c.dialog) {
@@ -97,7 +105,9 @@ TEST_F(TownPremiumTest, AnExchangeConfirmsByWhatItGaveAndARefusalShowsNothing) {
             EXPECT_GT(gm()->getCoin(), coins);
         }
         EXPECT_EQ(town->getItemRewardPage() != nullptr, c.itemPage);
-        if (c.itemPage) EXPECT_EQ(town->getItemRewardPage()->getLocalZOrder(), TownScene::Z_REWARD);
+        if (c.itemPage) {
+            EXPECT_EQ(town->getItemRewardPage()->getLocalZOrder(), TownScene::Z_REWARD);
+        }
         EXPECT_EQ(town->getPremiumShopPage(), page);
         town->dialogCloseBtnCallback();
         town->itemRewardPageCloseCallback();
@@ -134,7 +144,11 @@ TEST_F(TownPremiumTest, ANewDayWithBothPagesOpenKeepsTheTownRunning) {
     town->photoStudioCloseCallback();
     clock.advance(0.5f);
     touch.tap(at(town->getPremiumShopButton()));
-    EXPECT_NE(town->getPremiumShopPage(), nullptr);
+    UIPremiumShopPage* page = town->getPremiumShopPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getHelpDialog(), nullptr);
+    clock.advance(0.4f);
+    EXPECT_NE(page->getHelpDialog(), nullptr) << "an event's first visit opens its help";
     clock.advance(1.f);
 }
 
