@@ -1,4 +1,5 @@
 #include "TownFixture.h"
+#include "ads/AdsManager.h"
 #include "engine/scene/Label.h"
 #include "model/managers/ItemManager.h"
 #include "model/objects/Item.h"
@@ -8,6 +9,7 @@
 #include "ui/widgets/BirdImage.h"
 
 using BirdConstant::BirdStatus;
+using testsupport::JvmTestEnvironment;
 
 class TownExchangeTest : public TownTest {
 protected:
@@ -74,6 +76,9 @@ TEST_F(TownExchangeTest, TheBirdOffersTheVideoOrCountsDownToIt) {
 
 // The video's reward: six stamps, the bird counting down from 60:00 at once, the offer gone.
 TEST_F(TownExchangeTest, TheStampVideoGivesSixtyMinutesOfCountdown) {
+    JvmTestEnvironment::setAdReady("anythink", true);
+    AdsManager* ads = AdsManager::getInstance();
+    ASSERT_TRUE(runFramesUntil([ads] { return ads->isVideoReady(); })) << "no video got ready";
     TownScene* town = enterTown();
     ASSERT_NE(town, nullptr);
     ASSERT_NE(openExchange(town), nullptr);
@@ -84,11 +89,15 @@ TEST_F(TownExchangeTest, TheStampVideoGivesSixtyMinutesOfCountdown) {
     UIBirdMovieRewardPage* offer = town->getVideoPage();
     ASSERT_NE(offer, nullptr);
     EXPECT_EQ(offer->getLocalZOrder(), TownScene::Z_VIDEO_PAGE);
+    EXPECT_EQ(offer->getMovieRewardType(), 0) << "the stamp offer";
     clock.advance(0.5f);
 
-    // The offer reports a watched video.
-    town->videoRewardCallback();
-    EXPECT_EQ(town->getVideoPage(), nullptr);
+    // The desktop Java side plays the video and reports its reward and close.
+    const int cards = gm()->getStampCardCount();
+    offer->videoBtnCallback();
+    ASSERT_TRUE(runFramesUntil([town] { return town->getVideoPage() == nullptr; })) << "no reward came";
+    EXPECT_GT(ui()->getShownStampAdded(), 0);
+    EXPECT_GE(gm()->getStampCardCount(), cards);
     EXPECT_FALSE(offer->isVisible());
     EXPECT_EQ(bird->getBirdStatus(), BirdConstant::BIRD_STATUS_MOVIE_COUNTDOWN);
     EXPECT_EQ(bird->getStatusLabel(BirdConstant::BIRD_STATUS_MOVIE_COUNTDOWN)->getString(), "60:00");
