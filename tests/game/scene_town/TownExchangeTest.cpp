@@ -65,11 +65,12 @@ TEST_F(TownExchangeTest, TheBirdOffersTheVideoOrCountsDownToIt) {
             EXPECT_EQ(bird->getBirdStatus(), BirdConstant::BIRD_STATUS_MOVIE_BUTTON);
         }
 
+        const engine::Vec2 perch = page->getBirdPosition();
         town->stampCloseBtnCallback();
         EXPECT_EQ(bird->getBirdStatus(), BirdConstant::BIRD_STATUS_MOVIE_FLYING);
         clock.advance(0.5f);
         EXPECT_EQ(town->getExchangePage(), nullptr);
-        EXPECT_EQ(bird->getPosition(), page->getBirdPosition() - engine::Vec2(Game::SCREEN_CENTER.x, 0));
+        EXPECT_EQ(bird->getPosition(), perch - engine::Vec2(Game::SCREEN_CENTER.x, 0));
         leaveTown();
     }
 }
