@@ -1,5 +1,6 @@
 #include "TownFixture.h"
 #include "ads/AdsManager.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Label.h"
 #include "model/managers/ItemManager.h"
 #include "model/objects/Item.h"
@@ -87,8 +88,9 @@ TEST_F(TownExchangeTest, TheStampVideoGivesSixtyMinutesOfCountdown) {
     BirdImage* bird = town->getStampBird();
     ASSERT_TRUE(bird->isVisible());
     town->birdBtnCallback(bird);
-    UIBirdMovieRewardPage* offer = town->getVideoPage();
-    ASSERT_NE(offer, nullptr);
+    // Held, to look at it after the town let it go.
+    engine::RefPtr<UIBirdMovieRewardPage> offer(town->getVideoPage());
+    ASSERT_NE(offer.get(), nullptr);
     EXPECT_EQ(offer->getLocalZOrder(), TownScene::Z_VIDEO_PAGE);
     EXPECT_EQ(offer->getMovieRewardType(), 0) << "the stamp offer";
     clock.advance(0.5f);
