@@ -273,8 +273,9 @@ void TownScene::onEnter() {
 void TownScene::onEnterTransitionDidFinish() { GameplayLayer::onEnterTransitionDidFinish(); }
 
 void TownScene::onExitTransitionDidStart() {
-    adsManager_->setAdsInterstitialListener(nullptr);
-    adsManager_->setAdsVideoListener(nullptr);
+    AdsManager* ads = AdsManager::getInstance();
+    ads->setAdsInterstitialListener(nullptr);
+    ads->setAdsVideoListener(nullptr);
     gameApp_->setSocialShareListener(nullptr);
     GameplayLayer::onExitTransitionDidStart();
 }
@@ -282,11 +283,12 @@ void TownScene::onExitTransitionDidStart() {
 void TownScene::onExit() {
     GameplayLayer::onExit();
     gameApp_->setSocialShareListener(nullptr);
-    if (uiManager_) {
-        uiManager_->setShowBonusCallback(nullptr);
+    // The HUD of now: a reload may have replaced the one this town was built with.
+    if (UIManager* ui = gameApp_->getUIManager()) {
+        ui->setShowBonusCallback(nullptr);
         // A footer move skips the recipe page's close, which would have taken them back: the
         // HUD would keep calling into a town that is gone.
-        if (ownsHeaderRecipeCallbacks_) uiManager_->setHeaderRecipeBtnCallback(nullptr, nullptr);
+        if (ownsHeaderRecipeCallbacks_) ui->setHeaderRecipeBtnCallback(nullptr, nullptr);
     }
     ownsHeaderRecipeCallbacks_ = false;
 }

@@ -53,6 +53,14 @@ protected:
         return dynamic_cast<TownScene*>(runningLayer());
     }
 
+    // A town put in place of the running scene without the footer (whose every 50th move
+    // after the tutorial brings an ad break).
+    TownScene* replaceWithTown() {
+        engine::Director::getInstance()->replaceScene(TownScene::scene());
+        clock.step(2);
+        return dynamic_cast<TownScene*>(runningLayer());
+    }
+
     // Leaves for the shop floor through the HUD.
     void leaveTown() {
         ui()->footerMenuBtnCallback(GameConstant::TOP_MENU_TYPE_SHOP);

@@ -75,7 +75,7 @@ TEST_F(TownTest, FiguresComeByChanceAtTheirThemesPlaces) {
         const int visits = 16;
         for (unsigned seed = 1; seed <= visits; ++seed) {
             std::srand(seed);
-            TownScene* town = enterTown();
+            TownScene* town = replaceWithTown();
             ASSERT_NE(town, nullptr);
             ASSERT_EQ(town->getFigures().size(), town->getFigureNumbers().size());
             for (size_t i = 0; i < town->getFigures().size(); ++i) {
@@ -86,7 +86,6 @@ TEST_F(TownTest, FiguresComeByChanceAtTheirThemesPlaces) {
                 EXPECT_EQ(figure->getLocalZOrder(), TownScene::Z_FIGURE);
                 EXPECT_EQ(figure->getPosition(), town->getBackground()->getPosition() + c.offsets[n - 1]) << n;
             }
-            leaveTown();
         }
         for (int n = 0; n < 3; ++n) {
             EXPECT_GT(present[n], 0) << "figure " << n + 1 << " never came";
