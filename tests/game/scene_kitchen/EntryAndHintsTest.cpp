@@ -7,6 +7,8 @@
 
 #include "KitchenFixture.h"
 #include "engine/scene/Sprite.h"
+#include "model/managers/PremiumShopManager.h"
+#include "model/objects/PremiumEvent.h"
 #include "scenes/TownScene.h"
 #include "ui/pages/kitchen/UIProductSortCategoryPage.h"
 
@@ -161,6 +163,9 @@ TEST_F(KitchenTest, TheCookSortHintRunsFromItsButtonToTheIngredientFilter) {
 
 TEST_F(KitchenTest, ThePhotoStudioHintFollowsADevelopmentAndGoesToTheTown) {
     finishedPlayer();
+    // The town holds the HUD for the notice of a premium event running on today's date; that
+    // notice is not what this test looks at.
+    if (PremiumEvent* event = gm()->premiumShopManager->getAvailablePremiumEvent()) event->setIsShownNoticeDialog(true);
     developOthers(GameManager::PHOTO_STUDIO_RECIPE_COUNT);
     markUnread(GameConstant::TUTORIAL_MSG_INDEX_26);
     for (int id : {kItem5, kItem6, kItem41}) own(id, 1);
