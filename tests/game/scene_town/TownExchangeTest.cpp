@@ -138,3 +138,21 @@ TEST_F(TownExchangeTest, ARefusedExchangeLeavesThePage) {
     EXPECT_EQ(item->getQuantity(), owned + 1);
     EXPECT_EQ(gm()->getStampCardCount(), 0);
 }
+
+// The exchange explains itself on its first opening only.
+TEST_F(TownExchangeTest, TheExchangeExplainsOnce) {
+    DataManager::getInstance()->saveData("KEY_TUTORIAL_MSG_HAS_READ_18", false, true);
+    TownScene* town = enterTown();
+    ASSERT_NE(town, nullptr);
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit ? "again" : "first");
+        ASSERT_NE(openExchange(town), nullptr);
+        clock.advance(0.4f);
+        EXPECT_EQ(shownMessage(), visit == 0 ? 18 : 0);
+        if (shownMessage()) tapMessage();
+        EXPECT_EQ(shownMessage(), 0);
+        town->stampCloseBtnCallback();
+        clock.advance(0.5f);
+    }
+    EXPECT_TRUE(gm()->hasReadTutorialMsg(GameConstant::TUTORIAL_MSG_INDEX_18));
+}

@@ -203,3 +203,26 @@ TEST_F(TownTest, TheTownVoiceIsHighlightedPlainOrAbsent) {
     leaveTown();
     gm()->townVoiceManager = shipped;
 }
+
+// On a screen narrower than the bubble's text the text keeps 10 inside the visible width and
+// the update mark moves 20 in.
+TEST_F(TownTest, ANarrowScreenNarrowsTheVoiceText) {
+    finishTutorial();
+    TownScene* town = enterTown();
+    ASSERT_NE(town, nullptr);
+    struct Case {
+        float width;
+        float textWidth;
+        float markShift;
+    } cases[] = {{640.f, 625.f, 0.f}, {600.f, 590.f, -20.f}};
+    const engine::Size screen = Game::SCREEN_SIZE;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        Game::SCREEN_SIZE = engine::Size(c.width, screen.height);
+        town->createTownVoice("{Fair} in town", true);
+        Game::SCREEN_SIZE = screen;
+        EXPECT_FLOAT_EQ(town->getVoiceLabel()->getDimensions().width, c.textWidth);
+        EXPECT_FLOAT_EQ(town->getVoiceMark()->getPositionX(), town->getVoiceField()->getPositionX() + 240.f + c.markShift);
+        EXPECT_EQ(town->getVoiceLabel()->getString(), "Fair in town") << "the marks are taken out";
+    }
+}
