@@ -48,8 +48,10 @@ const engine::Color3B kRed(246, 0, 0);
 const engine::Color3B kGreen(0, 119, 0);
 
 // Sale badges and shop markers, from the background's position, by shop type.
-const engine::Vec2 kSaleBadgeOffsets[GameConstant::SHOP_TYPE_COUNT] = {{-230, -230}, {0, 280}, {230, -230}};
-const engine::Vec2 kShopButtonOffsets[GameConstant::SHOP_TYPE_COUNT] = {{-240, 10}, {0, 90}, {240, 10}};
+const engine::Vec2 kSaleBadgeOffsets[GameConstant::SHOP_TYPE_COUNT] = {
+    {-230, -230}, {0, 280}, {230, -230}};
+const engine::Vec2 kShopButtonOffsets[GameConstant::SHOP_TYPE_COUNT] = {
+    {-240, 10}, {0, 90}, {240, 10}};
 // Passers-by 1-3, from the background's position, in daylight and at sunset.
 const engine::Vec2 kFigureOffsets[3] = {{0, -165}, {25, 30}, {50, 95}};
 const engine::Vec2 kSunsetFigureOffsets[3] = {{5, -230}, {15, 0}, {40, 85}};
@@ -61,7 +63,8 @@ std::string formatted(const char* format, const std::string& text, int n) {
 }
 
 // A page at the screen centre in `scene` at `z`, popped in when `scaleIn`.
-template <class Page> Page* openPage(engine::Node* scene, Page* page, int z, bool scaleIn = true) {
+template <class Page>
+Page* openPage(engine::Node* scene, Page* page, int z, bool scaleIn = true) {
     if (!page) return nullptr;
     page->setPosition(Game::SCREEN_CENTER);
     scene->addChild(page, z);
@@ -70,7 +73,8 @@ template <class Page> Page* openPage(engine::Node* scene, Page* page, int z, boo
 }
 
 // Closes a page the owner forgets: shrunk out and removed.
-template <class Page> void closePage(Page*& page) {
+template <class Page>
+void closePage(Page*& page) {
     if (!page) return;
     page->hideByScale(false, true, 0.3f);
     page = nullptr;
@@ -78,17 +82,20 @@ template <class Page> void closePage(Page*& page) {
 
 // A button of one sheet frame for all three states, clicking `action`.
 SmartButton* frameButton(const std::string& frame, std::function<void()> action) {
-    SmartButton* button = SmartButton::create(frame, frame, frame, engine::ui::TextureResType::PLIST);
+    SmartButton* button =
+        SmartButton::create(frame, frame, frame, engine::ui::TextureResType::PLIST);
     if (button) button->addClickEventListener([action](engine::Ref*) { action(); });
     return button;
 }
 
 // The image of the first decoration selected at `place`, or "" when there is none.
-std::string selectedDesignImage(ShopDesignManager* designs, GameConstant::ShopDesignItemType place) {
+std::string selectedDesignImage(ShopDesignManager* designs,
+                                GameConstant::ShopDesignItemType place) {
     if (!designs) return "";
     for (int id : designs->getSelectedIndexList(place)) {
         ShopDesign* design = designs->getShopDesign(id);
-        if (design && design->getShopDesignData()) return design->getShopDesignData()->getImageName();
+        if (design && design->getShopDesignData())
+            return design->getShopDesignData()->getImageName();
     }
     return "";
 }
@@ -128,7 +135,8 @@ bool TownScene::init() {
 
     auto* keyboard = engine::EventListenerKeyboard::create();
     keyboard->onKeyReleased = [](engine::KeyCode, engine::Event*) {};
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keyboard, this);
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        keyboard, this);
     return true;
 }
 
@@ -136,21 +144,26 @@ bool TownScene::init() {
 
 void TownScene::loadTownSheets() {
     engine::SpriteFrameCache& cache = engine::SpriteFrameCache::getInstance();
-    for (int part = 1; part <= 2; ++part) cache.addSpriteFramesWithFile(formatted("artworks/Game/plist/ui_town_bg-%s%d.plist", "", part));
-    themeSuffix_ = selectedDesignImage(gameManager_->shopDesignManager, GameConstant::SHOP_DESIGN_ITEM_TYPE_10);
+    const char* const sheetFormat = "artworks/Game/plist/ui_town_bg%s-%d.plist";
+    for (int part = 1; part <= 2; ++part)
+        cache.addSpriteFramesWithFile(formatted(sheetFormat, "", part));
+    themeSuffix_ = selectedDesignImage(gameManager_->shopDesignManager,
+                                       GameConstant::SHOP_DESIGN_ITEM_TYPE_10);
     for (int part = 1; part <= 2; ++part) {
-        const std::string sheet = formatted("artworks/Game/plist/ui_town_bg%s-%d.plist", themeSuffix_, part);
+        const std::string sheet = formatted(sheetFormat, themeSuffix_, part);
         if (cache.isSpriteFramesWithFileLoaded(sheet)) continue;
         // One theme's sheets at a time: they are the size of the town.
         for (const char* suffix : kThemeSuffixes) {
-            const std::string other = formatted("artworks/Game/plist/ui_town_bg%s-%d.plist", suffix, part);
+            const std::string other = formatted(sheetFormat, suffix, part);
             if (cache.isSpriteFramesWithFileLoaded(other)) cache.removeSpriteFramesFromFile(other);
         }
         cache.addSpriteFramesWithFile(sheet);
     }
 }
 
-engine::Vec2 TownScene::townPoint(const engine::Vec2& screen) const { return townNode_->convertToNodeSpace(screen); }
+engine::Vec2 TownScene::townPoint(const engine::Vec2& screen) const {
+    return townNode_->convertToNodeSpace(screen);
+}
 
 void TownScene::buildTown() {
     townNode_ = engine::Node::create();
@@ -167,8 +180,9 @@ void TownScene::buildTown() {
     townNode_->addChild(background_, Z_BACKGROUND);
     townNode_->setContentSize(size);
 
-    const std::pair<GameConstant::ShopDesignItemType, int> places[] = {{GameConstant::SHOP_DESIGN_ITEM_TYPE_7, Z_PLACE_7},
-                                                                       {GameConstant::SHOP_DESIGN_ITEM_TYPE_8, Z_PLACE_8}};
+    const std::pair<GameConstant::ShopDesignItemType, int> places[] = {
+        {GameConstant::SHOP_DESIGN_ITEM_TYPE_7, Z_PLACE_7},
+        {GameConstant::SHOP_DESIGN_ITEM_TYPE_8, Z_PLACE_8}};
     for (const auto& place : places) {
         const std::string decoration = selectedDesignImage(designs, place.first);
         if (decoration.empty()) continue;
@@ -185,7 +199,8 @@ void TownScene::buildFigures() {
         char name[32];
         std::snprintf(name, sizeof name, "figure_%d.png", i);
         engine::Sprite* figure = engine::Sprite::createWithSpriteFrameName(name);
-        figure->setPosition(background_->getPosition() + (sunset ? kSunsetFigureOffsets : kFigureOffsets)[i - 1]);
+        figure->setPosition(background_->getPosition() +
+                            (sunset ? kSunsetFigureOffsets : kFigureOffsets)[i - 1]);
         townNode_->addChild(figure, Z_FIGURE);
         figures_.push_back(figure);
         figureNumbers_.push_back(i);
@@ -195,25 +210,28 @@ void TownScene::buildFigures() {
 void TownScene::buildShops() {
     const engine::Vec2 centre = background_->getPosition();
     for (int t = 0; t < GameConstant::SHOP_TYPE_COUNT; ++t) {
-        engine::Sprite* badge = engine::Sprite::createWithSpriteFrameName(formatted("btn_share_%s.png", kShopTypeNames[t], 0));
+        engine::Sprite* badge = engine::Sprite::createWithSpriteFrameName(
+            formatted("btn_share_%s.png", kShopTypeNames[t], 0));
         badge->setPosition(centre + kSaleBadgeOffsets[t]);
         badge->setVisible(t == canSaleShopType_ || t == isSaleShopType_);
         townNode_->addChild(badge, Z_SALE_BADGE);
         saleBadges_[t] = badge;
 
         const auto type = static_cast<GameConstant::ShopType>(t);
-        SmartButton* button = frameButton("btn_visiting.png", [this, type] { shopBtnCallback(type); });
+        SmartButton* button =
+            frameButton("btn_visiting.png", [this, type] { shopBtnCallback(type); });
         button->setPosition(centre + kShopButtonOffsets[t]);
         townNode_->addChild(button, Z_BUTTON);
-        button->runAction(engine::RepeatForever::create(
-            engine::Sequence::create(engine::ScaleTo::create(0.5f, 1.1f), engine::ScaleTo::create(0.5f, 1.0f))));
+        button->runAction(engine::RepeatForever::create(engine::Sequence::create(
+            engine::ScaleTo::create(0.5f, 1.1f), engine::ScaleTo::create(0.5f, 1.0f))));
         shopButtons_[t] = button;
     }
 }
 
 void TownScene::buildButtons() {
     stampButton_ = frameButton("btn_stampcard_exchange.png", [this] { stampBtnCallback(); });
-    stampButton_->setPosition(townPoint(engine::Vec2(Game::SCREEN_CENTER.x - 240.f, Game::SCREEN_SAFE_TOP - 230.f)));
+    stampButton_->setPosition(
+        townPoint(engine::Vec2(Game::SCREEN_CENTER.x - 240.f, Game::SCREEN_SAFE_TOP - 230.f)));
     townNode_->addChild(stampButton_, Z_BUTTON);
 
     photoStudioButton_ = frameButton("btn_photostudio.png", [this] { photoStudioBtnCallback(); });
@@ -221,8 +239,10 @@ void TownScene::buildButtons() {
     photoStudioButton_->setVisible(gameManager_->canShowPhotoStudio());
     townNode_->addChild(photoStudioButton_, Z_BUTTON);
 
-    premiumShopButton_ = frameButton("btn_premium_exchange_office.png", [this] { premiumShopCallback(); });
-    premiumShopButton_->setPosition(townPoint(engine::Vec2(Game::SCREEN_CENTER.x + 240.f, Game::SCREEN_SAFE_TOP - 230.f)));
+    premiumShopButton_ =
+        frameButton("btn_premium_exchange_office.png", [this] { premiumShopCallback(); });
+    premiumShopButton_->setPosition(
+        townPoint(engine::Vec2(Game::SCREEN_CENTER.x + 240.f, Game::SCREEN_SAFE_TOP - 230.f)));
     townNode_->addChild(premiumShopButton_, Z_BUTTON);
     refreshPremiumShopButton();
 
@@ -242,7 +262,8 @@ void TownScene::refreshPhotoStudioBadge() {
     if (!photoStudioBadge_) return;
     MissionManager* missions = gameManager_->missionManager;
     PhotoMissionManager* photos = gameManager_->photoMissionManager;
-    const bool news = (missions && (missions->hasNewPointMission() || missions->canReceiveRewardPointMission())) ||
+    const bool news = (missions && (missions->hasNewPointMission() ||
+                                    missions->canReceiveRewardPointMission())) ||
                       (photos && photos->hasNewPhoto());
     photoStudioBadge_->setVisible(gameManager_->canShowPhotoStudio() && news);
 }
@@ -250,7 +271,8 @@ void TownScene::refreshPhotoStudioBadge() {
 void TownScene::refreshPremiumShopButton() {
     PremiumShopManager* premium = gameManager_->premiumShopManager;
     premiumShopButton_->setVisible(premium && premium->canShowPremiumShop() &&
-                                   gameManager_->getTutorialIndex() == GameConstant::TUTORIAL_INDEX_FINISHED);
+                                   gameManager_->getTutorialIndex() ==
+                                       GameConstant::TUTORIAL_INDEX_FINISHED);
 }
 
 // ---- Scene life ----
@@ -308,8 +330,8 @@ UITownShopPage* TownScene::makeShopPage(GameConstant::ShopType type) {
     openShopIsSale_ = type == isSaleShopType_;
     return UITownShopPage::create(
         type, type == canSaleShopType_, type == isSaleShopType_,
-        [this](int index, int quantity) { shopBuyBtnCallback(index, quantity); }, [this] { shopShareBtnCallback(); },
-        [this] { shopCloseBtnCallback(); });
+        [this](int index, int quantity) { shopBuyBtnCallback(index, quantity); },
+        [this] { shopShareBtnCallback(); }, [this] { shopCloseBtnCallback(); });
 }
 
 void TownScene::shopBtnCallback(GameConstant::ShopType type) {
@@ -318,7 +340,8 @@ void TownScene::shopBtnCallback(GameConstant::ShopType type) {
     shopPage_ = openPage(this, makeShopPage(type), Z_PAGE);
     if (!uiManager_) return;
     const auto tap = [this](int index) { tutorialTapBtnCallback(index); };
-    if (type == GameConstant::SHOP_TYPE_TOOL && !gameManager_->hasReadTutorialMsg(GameConstant::TUTORIAL_MSG_INDEX_16)) {
+    if (type == GameConstant::SHOP_TYPE_TOOL &&
+        !gameManager_->hasReadTutorialMsg(GameConstant::TUTORIAL_MSG_INDEX_16)) {
         uiManager_->showTutorialMsg(16, 16, true, true, true, tap);
     } else if (type == GameConstant::SHOP_TYPE_ITEM &&
                !gameManager_->hasReadTutorialMsg(GameConstant::TUTORIAL_MSG_INDEX_17)) {
@@ -384,20 +407,23 @@ void TownScene::stampBtnCallback() {
     // A second finger on the button would open a second page that nothing closes.
     if (exchangePage_) return;
     AudioManager::getInstance()->playSfx("sfx_btn_normal", false);
-    exchangePage_ = openPage(this,
-                             UIStampCardExchangePage::create([this] { stampCloseBtnCallback(); },
-                                                             [this](int index) { stampExchangeBtnCallback(index); }),
-                             Z_PAGE);
+    exchangePage_ = openPage(
+        this,
+        UIStampCardExchangePage::create([this] { stampCloseBtnCallback(); },
+                                        [this](int index) { stampExchangeBtnCallback(index); }),
+        Z_PAGE);
     if (!exchangePage_) return;
     if (uiManager_ && !gameManager_->hasReadTutorialMsg(GameConstant::TUTORIAL_MSG_INDEX_18)) {
-        uiManager_->showTutorialMsg(18, 18, true, true, true, [this](int index) { tutorialTapBtnCallback(index); });
+        uiManager_->showTutorialMsg(18, 18, true, true, true,
+                                    [this](int index) { tutorialTapBtnCallback(index); });
     }
     bringStampBirdIn();
 }
 
 void TownScene::stampExchangeBtnCallback(int itemIndex) {
     if (!exchangePage_) return;
-    if (gameManager_->buy(GameConstant::SHOP_TYPE_ITEM, itemIndex, false, false, 1)) exchangePage_->buyItem(itemIndex);
+    if (gameManager_->buy(GameConstant::SHOP_TYPE_ITEM, itemIndex, false, false, 1))
+        exchangePage_->buyItem(itemIndex);
 }
 
 void TownScene::stampCloseBtnCallback() {
@@ -413,7 +439,8 @@ void TownScene::photoStudioBtnCallback() {
     AudioManager::getInstance()->playSfx("sfx_btn_normal", false);
     photoStudioPage_ = openPage(
         this,
-        UIPhotoStudioPage::create([this] { photoStudioCloseCallback(); }, [this] { photoStudioPointMissionCallback(); },
+        UIPhotoStudioPage::create([this] { photoStudioCloseCallback(); },
+                                  [this] { photoStudioPointMissionCallback(); },
                                   [this](GameConstant::PhotoItemType type, int index) {
                                       photoStudioBuyItemCallback(type, index);
                                   },
@@ -433,7 +460,8 @@ void TownScene::photoStudioBuyItemCallback(GameConstant::PhotoItemType type, int
     gameManager_->buyPhotoItem(type, index);
 }
 
-void TownScene::photoStudioConfirmCallback(int missionIndex, std::vector<PhotoItemDesignInform*> informs) {
+void TownScene::photoStudioConfirmCallback(int missionIndex,
+                                           std::vector<PhotoItemDesignInform*> informs) {
     gameManager_->shootPhotoMission(missionIndex, std::vector<PhotoItemDesignInform*>(informs));
 }
 
@@ -474,18 +502,20 @@ void TownScene::premiumShopCallback() {
     }
     AudioManager::getInstance()->playSfx("sfx_btn_normal", false);
     premiumShopPage_ = openPage(this,
-                                UIPremiumShopPage::create(event->getIndex(), [this] { premiumShopCloseCallback(); },
-                                                          [this](int eventIndex, int itemIndex) {
-                                                              premiumShopBuyCallback(eventIndex, itemIndex);
-                                                          }),
+                                UIPremiumShopPage::create(
+                                    event->getIndex(), [this] { premiumShopCloseCallback(); },
+                                    [this](int eventIndex, int itemIndex) {
+                                        premiumShopBuyCallback(eventIndex, itemIndex);
+                                    }),
                                 Z_PAGE);
     if (!premiumShopPage_) return;
     premiumShopPage_->showFrameUpImage();
     if (!event->isShownHelpDialog()) {
         // An action of the page, so that a page that goes first takes the call with it.
         UIPremiumShopPage* page = premiumShopPage_;
-        page->runAction(engine::Sequence::create(engine::DelayTime::create(0.3f),
-                                                 engine::CallFunc::create([page] { page->helpBtnCallback(false); })));
+        page->runAction(engine::Sequence::create(
+            engine::DelayTime::create(0.3f),
+            engine::CallFunc::create([page] { page->helpBtnCallback(false); })));
     }
 }
 
@@ -499,7 +529,8 @@ void TownScene::showBuyDoneDialog() {
         label->setLineHeight(35);
     }
     messageDialog_->setContentTxt(localizedOrEmpty("GAME_TXT_SHOP_BUY_DONE"));
-    if (engine::Label* label = messageDialog_->getContentTxtLabel()) Game::changeLabelColor(label, kRed, kGreen);
+    if (engine::Label* label = messageDialog_->getContentTxtLabel())
+        Game::changeLabelColor(label, kRed, kGreen);
     openPage(this, messageDialog_, Z_REWARD);
 }
 
@@ -509,15 +540,18 @@ void TownScene::premiumShopBuyCallback(int eventIndex, int itemIndex) {
     PremiumEvent* event = premium ? premium->getPremiumEvent(eventIndex) : nullptr;
     if (!event) return;
     const int ticketsBefore = event->getPremiumTicket();
-    const std::vector<GameManager::RewardItem> items = gameManager_->buyPremiumItem(eventIndex, itemIndex);
+    const std::vector<GameManager::RewardItem> items =
+        gameManager_->buyPremiumItem(eventIndex, itemIndex);
     // Coins, cards and decorations grant no ingredients either: only the tickets tell an
     // exchange from a refusal.
     if (event->getPremiumTicket() >= ticketsBefore) return;
     if (items.empty()) {
         showBuyDoneDialog();
     } else if (!itemRewardPage_) {
-        itemRewardPage_ =
-            openPage(this, UIItemRewardPage::create(items, [this] { itemRewardPageCloseCallback(); }, false), Z_REWARD);
+        itemRewardPage_ = openPage(this,
+                                   UIItemRewardPage::create(
+                                       items, [this] { itemRewardPageCloseCallback(); }, false),
+                                   Z_REWARD);
     }
     if (uiManager_) uiManager_->hideFooterPremiumTicket();
     premiumShopPage_->refresh(itemIndex);
@@ -536,11 +570,13 @@ void TownScene::showPremiumNoticeIfDue() {
     PremiumEvent* event = premium ? premium->getAvailablePremiumEvent() : nullptr;
     if (!event || event->isShownNoticeDialog()) return;
     const int eventIndex = event->getIndex();
-    premiumNotice_ = UINoticeDialogNode::create([this, eventIndex] { noticeDialogCloseBtnCallback(eventIndex); });
+    premiumNotice_ = UINoticeDialogNode::create(
+        [this, eventIndex] { noticeDialogCloseBtnCallback(eventIndex); });
     if (!premiumNotice_) return;
     engine::Node* content = engine::Node::create();
     content->addChild(engine::Sprite::createWithSpriteFrameName("info_premiumticket_01.png"), 2000);
-    engine::Label* duration = engine::Label::createWithTTF(event->getDurationTxt(), "fonts/japanese.ttc", 20);
+    engine::Label* duration =
+        engine::Label::createWithTTF(event->getDurationTxt(), "fonts/japanese.ttc", 20);
     duration->setTextColor(engine::Color4B(255, 255, 255, 255));
     duration->setPosition(0, 86);
     content->addChild(duration, 2000);

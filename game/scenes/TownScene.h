@@ -1,6 +1,4 @@
 #pragma once
-#include "scenes/SceneFactory.h"
-
 #include <string>
 #include <vector>
 
@@ -8,6 +6,7 @@
 #include "engine/base/Vec2.h"
 #include "model/managers/GameConstant.h"
 #include "scenes/GameplayLayer.h"
+#include "scenes/SceneFactory.h"
 
 namespace engine {
 class Label;
@@ -168,7 +167,8 @@ public:
     const std::string& getThemeSuffix() const { return themeSuffix_; }
 
 protected:
-    template <class T> friend T* scenefactory::create();
+    template <class T>
+    friend T* scenefactory::create();
     TownScene() = default;
 
 private:

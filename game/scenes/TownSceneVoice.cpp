@@ -49,11 +49,13 @@ void TownScene::showTownVoice() {
 void TownScene::createTownVoice(const std::string& text, bool highlighted) {
     voiceField_ = engine::Sprite::createWithSpriteFrameName("townvoice_field.png");
     const float fieldHeight = voiceField_->getContentSize().height;
-    voiceField_->setPosition(townPoint(engine::Vec2(Game::SCREEN_CENTER.x, Game::SCREEN_SAFE_TOP - fieldHeight / 2.f)));
+    voiceField_->setPosition(
+        townPoint(engine::Vec2(Game::SCREEN_CENTER.x, Game::SCREEN_SAFE_TOP - fieldHeight / 2.f)));
     townNode_->addChild(voiceField_, Z_VOICE_FIELD);
 
-    voiceLabel_ = engine::Label::createWithTTF(text, Game::getTxtFontName(), 22, engine::Size(kLabelWidth, 60),
-                                               engine::TextHAlignment::LEFT, engine::TextVAlignment::CENTER);
+    voiceLabel_ = engine::Label::createWithTTF(
+        text, Game::getTxtFontName(), 22, engine::Size(kLabelWidth, 60),
+        engine::TextHAlignment::LEFT, engine::TextVAlignment::CENTER);
     voiceLabel_->setTextColor(engine::Color4B(105, 76, 42, 255));
     voiceLabel_->setPosition(voiceField_->getPosition() + engine::Vec2(0, 18));
     voiceLabel_->setLineHeight(25);
@@ -66,7 +68,8 @@ void TownScene::createTownVoice(const std::string& text, bool highlighted) {
         voiceMark_ = engine::Sprite::createWithSpriteFrameName("townmemo_update.png");
         voiceMark_->setPosition(voiceField_->getPosition() + engine::Vec2(240, -40));
         voiceMark_->setOpacity(0);
-        voiceMark_->runAction(engine::Sequence::create(engine::DelayTime::create(0.5f), engine::FadeIn::create(0.3f)));
+        voiceMark_->runAction(engine::Sequence::create(engine::DelayTime::create(0.5f),
+                                                       engine::FadeIn::create(0.3f)));
         townNode_->addChild(voiceMark_, Z_VOICE_MARK);
     }
 
@@ -78,7 +81,8 @@ void TownScene::createTownVoice(const std::string& text, bool highlighted) {
     }
 
     voiceLabel_->setOpacity(0);
-    voiceLabel_->runAction(engine::Sequence::create(engine::DelayTime::create(0.1f), engine::FadeIn::create(0.3f)));
+    voiceLabel_->runAction(
+        engine::Sequence::create(engine::DelayTime::create(0.1f), engine::FadeIn::create(0.3f)));
     voiceField_->setOpacity(0);
     voiceField_->runAction(engine::FadeIn::create(0.3f));
 }
@@ -96,7 +100,8 @@ void TownScene::bringStampBirdIn() {
     if (!stampBird_ || !exchangePage_) return;
     stampBird_->stopAllActions();
     stampBird_->setScale(exchangePage_->getScale());
-    stampBird_->setPosition(exchangePage_->getBirdPosition() - engine::Vec2(Game::SCREEN_CENTER.x, 0));
+    stampBird_->setPosition(exchangePage_->getBirdPosition() -
+                            engine::Vec2(Game::SCREEN_CENTER.x, 0));
     stampBird_->setBirdStatus(status(BirdConstant::BIRD_STATUS_MOVIE_FLYING));
     stampBird_->setTouchEnabled(false);
     stampBird_->setVisible(false);
@@ -108,13 +113,14 @@ void TownScene::showBirdImgStampWithAnimation() {
     if (!stampBird_) return;
     stampBird_->setVisible(true);
     const engine::Vec2 target = stampBird_->getPosition() + engine::Vec2(Game::SCREEN_CENTER.x, 0);
-    stampBird_->runAction(engine::Sequence::create(engine::MoveTo::create(0.3f, target), engine::CallFunc::create([this] {
-        const bool ready = gameManager_->getRemainMovieRewardStampTime() <= 0.f;
-        stampBird_->setBirdStatus(status(ready ? BirdConstant::BIRD_STATUS_MOVIE_BUTTON
-                                               : BirdConstant::BIRD_STATUS_MOVIE_COUNTDOWN));
-        stampBird_->setTouchEnabled(ready);
-        stampBird_->setFlippedX(false);
-    })));
+    stampBird_->runAction(engine::Sequence::create(
+        engine::MoveTo::create(0.3f, target), engine::CallFunc::create([this] {
+            const bool ready = gameManager_->getRemainMovieRewardStampTime() <= 0.f;
+            stampBird_->setBirdStatus(status(ready ? BirdConstant::BIRD_STATUS_MOVIE_BUTTON
+                                                   : BirdConstant::BIRD_STATUS_MOVIE_COUNTDOWN));
+            stampBird_->setTouchEnabled(ready);
+            stampBird_->setFlippedX(false);
+        })));
 }
 
 void TownScene::sendStampBirdAway() {
@@ -122,8 +128,8 @@ void TownScene::sendStampBirdAway() {
     stampBird_->stopAllActions();
     stampBird_->setBirdStatus(status(BirdConstant::BIRD_STATUS_MOVIE_FLYING));
     stampBird_->setTouchEnabled(false);
-    stampBird_->runAction(
-        engine::MoveTo::create(0.3f, stampBird_->getPosition() - engine::Vec2(Game::SCREEN_CENTER.x, 0)));
+    stampBird_->runAction(engine::MoveTo::create(
+        0.3f, stampBird_->getPosition() - engine::Vec2(Game::SCREEN_CENTER.x, 0)));
 }
 
 void TownScene::updateStampBird() {
@@ -186,24 +192,25 @@ void TownScene::startTutorial() {
     if (!uiManager_) return;
     uiManager_->setEnabledAllButtons(false);
     uiManager_->setEnabledMainTouch(false);
-    uiManager_->showTutorialMsg(4, 4, true, false, false, [this](int index) { tutorialTapBtnCallback(index); });
+    uiManager_->showTutorialMsg(4, 4, true, false, false,
+                                [this](int index) { tutorialTapBtnCallback(index); });
 }
 
 void TownScene::tutorialTapBtnCallback(int index) {
     if (!uiManager_) return;
     switch (index) {
-    case 4:
-    case 5:
-        uiManager_->hideTutorialMsg([this](int shown) { tutorialHideDoneCallback(shown); });
-        break;
-    case 16:
-    case 17:
-    case 18:
-        gameManager_->setTutorialMsgHasRead(static_cast<GameConstant::TutorialMsgIndex>(index));
-        uiManager_->hideTutorialMsg();
-        break;
-    default:
-        break;
+        case 4:
+        case 5:
+            uiManager_->hideTutorialMsg([this](int shown) { tutorialHideDoneCallback(shown); });
+            break;
+        case 16:
+        case 17:
+        case 18:
+            gameManager_->setTutorialMsgHasRead(static_cast<GameConstant::TutorialMsgIndex>(index));
+            uiManager_->hideTutorialMsg();
+            break;
+        default:
+            break;
     }
 }
 
@@ -215,14 +222,15 @@ void TownScene::tutorialHideDoneCallback(int index) {
         picture->setAnchorPoint(engine::Vec2(0.5f, 0.f));
         picture->setPosition(Game::SCREEN_CENTER.x, 0);
         SmartButton* book = shopButtons_[GameConstant::SHOP_TYPE_BOOK];
-        uiManager_->showTutorialPointerImg(townNode_->convertToWorldSpace(book->getPosition()), click, picture,
-                                           kPointerArea);
+        uiManager_->showTutorialPointerImg(townNode_->convertToWorldSpace(book->getPosition()),
+                                           click, picture, kPointerArea);
         setShopButtonsTouch(true, false, false);
     } else if (index == 5) {
         engine::Sprite* picture = engine::Sprite::create("Game/0_Start/Tutorial/point_03.png");
         picture->setAnchorPoint(engine::Vec2(0.5f, 1.f));
         picture->setPosition(Game::SCREEN_CENTER.x, Game::SCREEN_SIZE.height);
-        uiManager_->showTutorialPointerImg(uiManager_->getHeaderRecipeBtnPosition(), click, picture, kPointerArea);
+        uiManager_->showTutorialPointerImg(uiManager_->getHeaderRecipeBtnPosition(), click, picture,
+                                           kPointerArea);
     }
 }
 
@@ -243,7 +251,8 @@ void TownScene::tutorialPointClickBtnCallback() {
     }
     AudioManager::getInstance()->playSfx("sfx_btn_recipe", false);
     ownsHeaderRecipeCallbacks_ = true;
-    uiManager_->setHeaderRecipeBtnCallback([this] { headerRecipeCallback(); }, [this] { headerRecipeCloseCallback(); });
+    uiManager_->setHeaderRecipeBtnCallback([this] { headerRecipeCallback(); },
+                                           [this] { headerRecipeCloseCallback(); });
     uiManager_->headerRecipeBtnCallback();
     uiManager_->setEnabledMainTouch(true);
 }
@@ -256,7 +265,8 @@ void TownScene::tutorialBookBought() {
     if (!uiManager_) return;
     uiManager_->hideTutorialPointerImg();
     uiManager_->setEnabledMainTouch(false);
-    uiManager_->showTutorialMsg(5, 5, true, false, false, [this](int index) { tutorialTapBtnCallback(index); });
+    uiManager_->showTutorialMsg(5, 5, true, false, false,
+                                [this](int index) { tutorialTapBtnCallback(index); });
 }
 
 void TownScene::headerRecipeCallback() {}
@@ -269,7 +279,8 @@ void TownScene::headerRecipeCloseCallback() {
     uiManager_->setEnabledAllButtons(false);
     scheduleOnce(
         [this](float) {
-            uiManager_->showTutorialMsg(6, 6, false, false, false, [this](int index) { tutorialTapBtnCallback(index); });
+            uiManager_->showTutorialMsg(6, 6, false, false, false,
+                                        [this](int index) { tutorialTapBtnCallback(index); });
             uiManager_->setFooterTutorialTargetBtn(GameConstant::TOP_MENU_TYPE_FARM);
         },
         0.3f, "tutorialFarm");

@@ -2,9 +2,9 @@
 #include "ads/AdsManager.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Label.h"
+#include "model/data/ItemData.h"
 #include "model/managers/ItemManager.h"
 #include "model/objects/Item.h"
-#include "model/data/ItemData.h"
 #include "ui/pages/rewards/UIBirdMovieRewardPage.h"
 #include "ui/pages/town/UIStampCardExchangePage.h"
 #include "ui/widgets/BirdImage.h"
@@ -58,8 +58,8 @@ TEST_F(TownExchangeTest, TheBirdOffersTheVideoOrCountsDownToIt) {
             EXPECT_EQ(bird->getBirdStatus(), c.landed);
             const int left = static_cast<int>(gm()->getRemainMovieRewardStampTime());
             EXPECT_EQ(bird->getStatusLabel(c.landed)->getString(),
-                      (left / 60 < 10 ? "0" : "") + std::to_string(left / 60) + ":" + (left % 60 < 10 ? "0" : "") +
-                          std::to_string(left % 60));
+                      (left / 60 < 10 ? "0" : "") + std::to_string(left / 60) + ":" +
+                          (left % 60 < 10 ? "0" : "") + std::to_string(left % 60));
             // The cooldown runs out while the page stays open.
             gm()->refreshTimer(4000);
             clock.step(1);
@@ -98,12 +98,14 @@ TEST_F(TownExchangeTest, TheStampVideoGivesSixtyMinutesOfCountdown) {
     // The desktop Java side plays the video and reports its reward and close.
     const int cards = gm()->getStampCardCount();
     offer->videoBtnCallback();
-    ASSERT_TRUE(runFramesUntil([town] { return town->getVideoPage() == nullptr; })) << "no reward came";
+    ASSERT_TRUE(runFramesUntil([town] { return town->getVideoPage() == nullptr; }))
+        << "no reward came";
     EXPECT_GT(ui()->getShownStampAdded(), 0);
     EXPECT_GE(gm()->getStampCardCount(), cards);
     EXPECT_FALSE(offer->isVisible());
     EXPECT_EQ(bird->getBirdStatus(), BirdConstant::BIRD_STATUS_MOVIE_COUNTDOWN);
-    EXPECT_EQ(bird->getStatusLabel(BirdConstant::BIRD_STATUS_MOVIE_COUNTDOWN)->getString(), "60:00");
+    EXPECT_EQ(bird->getStatusLabel(BirdConstant::BIRD_STATUS_MOVIE_COUNTDOWN)->getString(),
+              "60:00");
     EXPECT_GT(gm()->getRemainMovieRewardStampTime(), 3599.f);
     EXPECT_NE(town->getExchangePage(), nullptr) << "the exchange stays open";
     clock.step(2);

@@ -30,10 +30,13 @@ protected:
         day.tm_hour = 12;
         day.tm_isdst = -1;
         for (int n = 1; n <= PremiumShopManager::EVENT_COUNT; ++n) {
-            if (PremiumEvent* event = gm()->premiumShopManager->getPremiumEvent(n)) event->refresh(mktime(&day));
+            if (PremiumEvent* event = gm()->premiumShopManager->getPremiumEvent(n))
+                event->refresh(mktime(&day));
         }
     }
-    PremiumEvent* runningEvent() const { return gm()->premiumShopManager->getAvailablePremiumEvent(); }
+    PremiumEvent* runningEvent() const {
+        return gm()->premiumShopManager->getAvailablePremiumEvent();
+    }
 
     // A player past the tutorial, with today's daily bonus taken (its card would cover the town).
     void finishTutorial() {
@@ -81,7 +84,9 @@ protected:
     }
 
     // The world point of a node of the town.
-    static engine::Vec2 at(const engine::Node* node) { return testsupport::TouchInjector::centreOf(node); }
+    static engine::Vec2 at(const engine::Node* node) {
+        return testsupport::TouchInjector::centreOf(node);
+    }
 
     static bool sheetLoaded(const std::string& sheet) {
         return engine::SpriteFrameCache::getInstance().isSpriteFramesWithFileLoaded(sheet);

@@ -84,7 +84,9 @@ TEST_F(TownTest, FiguresComeByChanceAtTheirThemesPlaces) {
                 engine::Sprite* figure = town->getFigures()[i];
                 EXPECT_EQ(figure->getParent(), town->getTownNode());
                 EXPECT_EQ(figure->getLocalZOrder(), TownScene::Z_FIGURE);
-                EXPECT_EQ(figure->getPosition(), town->getBackground()->getPosition() + c.offsets[n - 1]) << n;
+                EXPECT_EQ(figure->getPosition(),
+                          town->getBackground()->getPosition() + c.offsets[n - 1])
+                    << n;
             }
         }
         for (int n = 0; n < 3; ++n) {
@@ -102,7 +104,8 @@ TEST_F(TownTest, TheTownHangsFromItsTopWithThreeShops) {
     ASSERT_NE(town, nullptr);
     engine::Node* node = town->getTownNode();
     EXPECT_EQ(node->getContentSize(), engine::Size(640, 1320));
-    EXPECT_FLOAT_EQ(node->convertToWorldSpace(engine::Vec2(0, 1320)).y, Game::SCREEN_SAFE_BOTTOM + 1320.f);
+    EXPECT_FLOAT_EQ(node->convertToWorldSpace(engine::Vec2(0, 1320)).y,
+                    Game::SCREEN_SAFE_BOTTOM + 1320.f);
     const engine::Vec2 centre = town->getBackground()->getPosition();
     const engine::Vec2 badges[] = {{-230, -230}, {0, 280}, {230, -230}};
     const engine::Vec2 buttons[] = {{-240, 10}, {0, 90}, {240, 10}};
@@ -110,7 +113,8 @@ TEST_F(TownTest, TheTownHangsFromItsTopWithThreeShops) {
         EXPECT_EQ(town->getSaleBadge(t)->getPosition(), centre + badges[t]);
         EXPECT_EQ(town->getShopButton(t)->getPosition(), centre + buttons[t]);
         EXPECT_EQ(town->getShopButton(t)->getLocalZOrder(), TownScene::Z_BUTTON);
-        EXPECT_EQ(town->getSaleBadge(t)->isVisible(), t == town->getCanSaleShopType() || t == town->getIsSaleShopType());
+        EXPECT_EQ(town->getSaleBadge(t)->isVisible(),
+                  t == town->getCanSaleShopType() || t == town->getIsSaleShopType());
     }
     leaveTown();
 
@@ -136,14 +140,18 @@ TEST_F(TownTest, TabletPlacesTheCornerButtons) {
         ASSERT_NE(town, nullptr);
         engine::Node* node = town->getTownNode();
         const engine::Vec2 stamp = town->getStampButton()->getPosition();
-        const engine::Vec2 top = node->convertToNodeSpace(engine::Vec2(Game::SCREEN_CENTER.x - 240.f, Game::SCREEN_SAFE_TOP - 230.f));
+        const engine::Vec2 top = node->convertToNodeSpace(
+            engine::Vec2(Game::SCREEN_CENTER.x - 240.f, Game::SCREEN_SAFE_TOP - 230.f));
         EXPECT_FLOAT_EQ(stamp.y, top.y);
         EXPECT_FLOAT_EQ(stamp.x, tablet ? 90.f : top.x);
-        EXPECT_EQ(town->getPhotoStudioButton()->getPosition(), stamp + (tablet ? engine::Vec2(180, 0) : engine::Vec2(0, -160)));
+        EXPECT_EQ(town->getPhotoStudioButton()->getPosition(),
+                  stamp + (tablet ? engine::Vec2(180, 0) : engine::Vec2(0, -160)));
         EXPECT_EQ(town->getPhotoStudioBadge()->getPosition(),
                   town->getPhotoStudioButton()->getPosition() + engine::Vec2(-30, 50));
-        const float premiumX = node->convertToNodeSpace(engine::Vec2(Game::SCREEN_CENTER.x + 240.f, 0)).x;
-        EXPECT_FLOAT_EQ(town->getPremiumShopButton()->getPositionX(), tablet ? Game::SCREEN_SIZE.width - 90.f : premiumX);
+        const float premiumX =
+            node->convertToNodeSpace(engine::Vec2(Game::SCREEN_CENTER.x + 240.f, 0)).x;
+        EXPECT_FLOAT_EQ(town->getPremiumShopButton()->getPositionX(),
+                        tablet ? Game::SCREEN_SIZE.width - 90.f : premiumX);
         leaveTown();
     }
     JvmTestEnvironment::setTablet(false);
@@ -160,11 +168,14 @@ TEST_F(TownTest, TheTownVoiceIsHighlightedPlainOrAbsent) {
     ASSERT_NE(town, nullptr);
     ASSERT_NE(town->getVoiceField(), nullptr);
     engine::Node* node = town->getTownNode();
-    const float premiumY = node->convertToNodeSpace(engine::Vec2(0, Game::SCREEN_SAFE_TOP - 230.f)).y;
+    const float premiumY =
+        node->convertToNodeSpace(engine::Vec2(0, Game::SCREEN_SAFE_TOP - 230.f)).y;
     EXPECT_EQ(town->getVoiceField()->getPosition(),
-              node->convertToNodeSpace(engine::Vec2(Game::SCREEN_CENTER.x, Game::SCREEN_SAFE_TOP - 55.f)));
+              node->convertToNodeSpace(
+                  engine::Vec2(Game::SCREEN_CENTER.x, Game::SCREEN_SAFE_TOP - 55.f)));
     ASSERT_NE(town->getVoiceMark(), nullptr);
-    EXPECT_EQ(town->getVoiceMark()->getPosition(), town->getVoiceField()->getPosition() + engine::Vec2(240, -40));
+    EXPECT_EQ(town->getVoiceMark()->getPosition(),
+              town->getVoiceField()->getPosition() + engine::Vec2(240, -40));
     EXPECT_EQ(played("sfx_town_memo"), 1);
     EXPECT_FLOAT_EQ(town->getPremiumShopButton()->getPositionY(), premiumY - 35.f);
     EXPECT_EQ(town->getVoiceLabel()->getString().empty(), false);
@@ -222,7 +233,8 @@ TEST_F(TownTest, ANarrowScreenNarrowsTheVoiceText) {
         town->createTownVoice("{Fair} in town", true);
         Game::SCREEN_SIZE = screen;
         EXPECT_FLOAT_EQ(town->getVoiceLabel()->getDimensions().width, c.textWidth);
-        EXPECT_FLOAT_EQ(town->getVoiceMark()->getPositionX(), town->getVoiceField()->getPositionX() + 240.f + c.markShift);
+        EXPECT_FLOAT_EQ(town->getVoiceMark()->getPositionX(),
+                        town->getVoiceField()->getPositionX() + 240.f + c.markShift);
         EXPECT_EQ(town->getVoiceLabel()->getString(), "Fair in town") << "the marks are taken out";
     }
 }

@@ -75,7 +75,9 @@ TEST_F(TownPremiumTest, AnExchangeConfirmsByWhatItGaveAndARefusalShowsNothing) {
         int item;
         int tickets;
         bool dialog, itemPage;
-    } cases[] = {{"coins", 1, 100, true, false}, {"ingredients", 3, 100, false, true}, {"refused", 1, 0, false, false}};
+    } cases[] = {{"coins", 1, 100, true, false},
+                 {"ingredients", 3, 100, false, true},
+                 {"refused", 1, 0, false, false}};
     TownScene* town = enterTownPastNotice();
     ASSERT_NE(town, nullptr);
     for (const Case& c : cases) {

@@ -20,7 +20,8 @@ using testsupport::JvmTestEnvironment;
 namespace {
 
 // The children of `parent` of page type T.
-template <class T> int countOf(engine::Node* parent) {
+template <class T>
+int countOf(engine::Node* parent) {
     int n = 0;
     for (engine::Node* child : parent->getChildren()) {
         if (dynamic_cast<T*>(child)) ++n;
@@ -29,7 +30,8 @@ template <class T> int countOf(engine::Node* parent) {
 }
 
 std::string dialogText(UIDialogNode* dialog) {
-    return dialog && dialog->getContentTxtLabel() ? dialog->getContentTxtLabel()->getString() : std::string();
+    return dialog && dialog->getContentTxtLabel() ? dialog->getContentTxtLabel()->getString()
+                                                  : std::string();
 }
 
 }  // namespace
@@ -39,7 +41,8 @@ protected:
     void SetUp() override {
         TownTest::SetUp();
         finishTutorial();
-        for (int hint : {16, 17, 18}) gm()->setTutorialMsgHasRead(static_cast<GameConstant::TutorialMsgIndex>(hint));
+        for (int hint : {16, 17, 18})
+            gm()->setTutorialMsgHasRead(static_cast<GameConstant::TutorialMsgIndex>(hint));
     }
 
     // Taps a shop's marker and lets the page pop in.
@@ -57,7 +60,8 @@ TEST_F(TownShopsTest, ABookOrAToolBoughtShowsDoneAndAFreshPage) {
         const char* name;
         GameConstant::ShopType type;
         int index;
-    } cases[] = {{"book", GameConstant::SHOP_TYPE_BOOK, 1}, {"tool", GameConstant::SHOP_TYPE_TOOL, 1}};
+    } cases[] = {{"book", GameConstant::SHOP_TYPE_BOOK, 1},
+                 {"tool", GameConstant::SHOP_TYPE_TOOL, 1}};
     gm()->addCoin(1000000);
     TownScene* town = enterTown();
     ASSERT_NE(town, nullptr);
@@ -68,8 +72,9 @@ TEST_F(TownShopsTest, ABookOrAToolBoughtShowsDoneAndAFreshPage) {
         EXPECT_EQ(page->getLocalZOrder(), TownScene::Z_PAGE);
         EXPECT_EQ(town->getOpenShopType(), c.type);
         town->shopBuyBtnCallback(c.index, 1);
-        const bool owned = c.type == GameConstant::SHOP_TYPE_BOOK ? gm()->bookManager->hasBought(c.index)
-                                                                  : gm()->toolManager->getTool(c.index)->hasBought();
+        const bool owned = c.type == GameConstant::SHOP_TYPE_BOOK
+                               ? gm()->bookManager->hasBought(c.index)
+                               : gm()->toolManager->getTool(c.index)->hasBought();
         EXPECT_TRUE(owned);
         ASSERT_NE(town->getMessageDialog(), nullptr);
         EXPECT_EQ(dialogText(town->getMessageDialog()), localizedOrEmpty("GAME_TXT_SHOP_BUY_DONE"));
@@ -136,13 +141,17 @@ TEST_F(TownShopsTest, IngredientsBoughtUpdateThePageInPlace) {
 
 // The first visits of the tool and the ingredient shops each explain once; the book shop not.
 TEST_F(TownShopsTest, ToolAndIngredientShopsExplainOnce) {
-    for (int hint : {16, 17}) DataManager::getInstance()->saveData("KEY_TUTORIAL_MSG_HAS_READ_" + std::to_string(hint), false, true);
+    for (int hint : {16, 17})
+        DataManager::getInstance()->saveData("KEY_TUTORIAL_MSG_HAS_READ_" + std::to_string(hint),
+                                             false, true);
     TownScene* town = enterTown();
     ASSERT_NE(town, nullptr);
     struct Case {
         GameConstant::ShopType type;
         int hint;
-    } cases[] = {{GameConstant::SHOP_TYPE_BOOK, 0}, {GameConstant::SHOP_TYPE_TOOL, 16}, {GameConstant::SHOP_TYPE_ITEM, 17}};
+    } cases[] = {{GameConstant::SHOP_TYPE_BOOK, 0},
+                 {GameConstant::SHOP_TYPE_TOOL, 16},
+                 {GameConstant::SHOP_TYPE_ITEM, 17}};
     for (int visit = 0; visit < 2; ++visit) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::to_string(c.type) + (visit ? " again" : ""));
@@ -151,7 +160,8 @@ TEST_F(TownShopsTest, ToolAndIngredientShopsExplainOnce) {
             if (shownMessage()) {
                 tapMessage();
                 EXPECT_EQ(shownMessage(), 0) << "a tap puts the hint away at once";
-                EXPECT_TRUE(gm()->hasReadTutorialMsg(static_cast<GameConstant::TutorialMsgIndex>(c.hint)));
+                EXPECT_TRUE(
+                    gm()->hasReadTutorialMsg(static_cast<GameConstant::TutorialMsgIndex>(c.hint)));
             }
             town->shopCloseBtnCallback();
             clock.advance(0.5f);

@@ -54,7 +54,8 @@ TEST_F(TownStudioTest, TheStudioAndItsPointMissionsClearTheBadge) {
     studio->closeBtnCallback();
     clock.advance(0.5f);
     EXPECT_EQ(town->getPhotoStudioPage(), nullptr);
-    const bool news = gm()->missionManager->canReceiveRewardPointMission() || gm()->photoMissionManager->hasNewPhoto();
+    const bool news = gm()->missionManager->canReceiveRewardPointMission() ||
+                      gm()->photoMissionManager->hasNewPhoto();
     EXPECT_EQ(town->getPhotoStudioBadge()->isVisible(), news);
     EXPECT_FALSE(news) << "nothing new on a fresh studio";
 }

@@ -16,7 +16,9 @@ protected:
 
     engine::Node* pointer() const { return ui()->getPointerNode(); }
     bool pointerShown() const { return pointer() && pointer()->isVisible(); }
-    bool mainTouchBlocked() const { return ui()->getTouchBlocker() && ui()->getTouchBlocker()->isVisible(); }
+    bool mainTouchBlocked() const {
+        return ui()->getTouchBlocker() && ui()->getTouchBlocker()->isVisible();
+    }
 
     // Arrival: message 4 over a held town, then its tap puts the pointer at the book shop.
     void arriveAndTapMessage(TownScene* town) {
@@ -31,7 +33,8 @@ protected:
         EXPECT_EQ(shownMessage(), 0);
         ASSERT_TRUE(pointerShown());
         SmartButton* book = town->getShopButton(GameConstant::SHOP_TYPE_BOOK);
-        EXPECT_EQ(pointer()->getPosition(), town->getTownNode()->convertToWorldSpace(book->getPosition()));
+        EXPECT_EQ(pointer()->getPosition(),
+                  town->getTownNode()->convertToWorldSpace(book->getPosition()));
         EXPECT_TRUE(book->isTouchEnabled());
         EXPECT_FALSE(town->getShopButton(GameConstant::SHOP_TYPE_ITEM)->isTouchEnabled());
         EXPECT_FALSE(town->getShopButton(GameConstant::SHOP_TYPE_TOOL)->isTouchEnabled());
