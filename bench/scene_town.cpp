@@ -90,6 +90,12 @@ void BM_TownFrame(benchmark::State& state) {
     engine::Director* director = engine::Director::getInstance();
     director->replaceScene(TownScene::scene());
     for (int i = 0; i < 3; ++i) director->mainLoop(kFrame);
+    engine::Scene* running = director->getRunningScene();
+    if (!running || running->getChildren().empty() ||
+        !dynamic_cast<TownScene*>(running->getChildren().front())) {
+        state.SkipWithError("the town is not running");
+        return;
+    }
     for (auto _ : state) director->mainLoop(kFrame);
 }
 BENCHMARK(BM_TownFrame)->Unit(benchmark::kMicrosecond);
