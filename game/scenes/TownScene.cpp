@@ -411,8 +411,11 @@ void TownScene::stampBtnCallback() {
         this,
         UIStampCardExchangePage::create([this] { stampCloseBtnCallback(); },
                                         [this](int index) { stampExchangeBtnCallback(index); }),
-        Z_PAGE);
+        Z_PAGE, false);
     if (!exchangePage_) return;
+    // Read at rest: while the page pops in from scale 0 its places all lie at its centre.
+    birdPerch_ = exchangePage_->getBirdPosition();
+    exchangePage_->showByScale(false, 0.3f);
     if (uiManager_ && !gameManager_->hasReadTutorialMsg(GameConstant::TUTORIAL_MSG_INDEX_18)) {
         uiManager_->showTutorialMsg(18, 18, true, true, true,
                                     [this](int index) { tutorialTapBtnCallback(index); });

@@ -225,6 +225,8 @@ private:
     engine::Label* voiceLabel_ = nullptr;
     engine::Sprite* voiceMark_ = nullptr;
     BirdImage* stampBird_ = nullptr;
+    // Where the bird sits on the open exchange page, in the scene.
+    engine::Vec2 birdPerch_;
 
     std::string themeSuffix_;
     bool sharePending_ = false;

@@ -100,8 +100,7 @@ void TownScene::bringStampBirdIn() {
     if (!stampBird_ || !exchangePage_) return;
     stampBird_->stopAllActions();
     stampBird_->setScale(exchangePage_->getScale());
-    stampBird_->setPosition(exchangePage_->getBirdPosition() -
-                            engine::Vec2(Game::SCREEN_CENTER.x, 0));
+    stampBird_->setPosition(birdPerch_ - engine::Vec2(Game::SCREEN_CENTER.x, 0));
     stampBird_->setBirdStatus(status(BirdConstant::BIRD_STATUS_MOVIE_FLYING));
     stampBird_->setTouchEnabled(false);
     stampBird_->setVisible(false);
