@@ -82,6 +82,7 @@ bool ArtSources::load(const std::string& artJson, const std::string& gameData, c
             if (e.HasMember("productSheets")) x.productSheets = e["productSheets"].GetString();
             expansions.push_back(x);
         }
+    ignore = strings(a["ignore"]);
     std::map<std::string, std::string> subByName, itemByName;
     if (a.HasMember("subCategoryEmoji"))
         for (auto& m : a["subCategoryEmoji"].GetObject()) subByName[m.name.GetString()] = m.value.GetString();

@@ -48,6 +48,8 @@ struct ArtSources {
         std::string productSheets;        // or the product picture sheets by this folder's rule
     };
     std::vector<Expansion> expansions;
+    // Names only tests use (made-up pictures of engine and widget tests), never drawn.
+    std::vector<std::string> ignore;
 
     // Reads the source table, the master data and the ingredient list; false with `error`.
     bool load(const std::string& artJson, const std::string& gameData, const std::string& itemsJson,

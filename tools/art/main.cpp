@@ -132,6 +132,15 @@ std::string productSheetFor(const std::string& folder, int productId) {
 }
 
 void expandRequests(art::ArtRequests& requests, art::ArtSources& sources) {
+    auto ignored = [&](const std::string& name) {
+        for (const auto& p : sources.ignore)
+            if (art::matchesPattern(p, name)) return true;
+        return false;
+    };
+    for (auto it = requests.files.begin(); it != requests.files.end();)
+        it = ignored(*it) ? requests.files.erase(it) : std::next(it);
+    for (auto it = requests.frames.begin(); it != requests.frames.end();)
+        it = ignored(it->first) ? requests.frames.erase(it) : std::next(it);
     for (const auto& x : sources.expansions)
         for (int n = x.from; n <= x.to; ++n) {
             char name[128];
