@@ -804,7 +804,7 @@ std::string familyOf(const std::string& name, const ArtSources& src) {
     std::string base = baseName(name);
     if (numberIn(base, "sweets_[sml]_") > 0) return "product";
     if (numberIn(base, "mat_[sml]_") > 0) return "ingredient";
-    if (src.atlases.count(name) || startsWith(base, "num_")) return "digits";
+    if (src.atlases.count(name)) return "digits";
     if (startsWith(base, "bg_black") || startsWith(base, "bg_white")) return "solid";
     if (startsWith(base, "tx_")) return "text";
     if (has(name, "photo_item_")) return "photo";
