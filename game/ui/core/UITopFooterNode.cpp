@@ -41,6 +41,16 @@ const char* hintImage(int tab) {
     }
 }
 
+// An invisible button that swallows the taps on its image's area while it is shown.
+engine::ui::Button* makeBlocker(const std::string& frame) {
+    engine::ui::Button* blocker = engine::ui::Button::create(frame, frame, frame, engine::TextureResType::PLIST);
+    blocker->setTouchEnabled(true);
+    blocker->setCascadeOpacityEnabled(true);
+    blocker->setOpacity(0);
+    blocker->setVisible(false);
+    return blocker;
+}
+
 // A short hop up and back, the flash of the items-added picture and the ticket bubble.
 engine::FiniteTimeAction* hop() {
     return engine::Sequence::create(engine::MoveBy::create(0.1f, engine::Vec2(0, kRaise)),
@@ -142,18 +152,20 @@ bool UITopFooterNode::setup(const TabCallback& callback) {
         engine::DelayTime::create(0.2f))));
     addChild(finger_, 2008);
 
-    // The blocker reaches up over the raised tabs, which stand above the bar's top edge: a
-    // blocker the size of the bar alone would leave their upper part tappable.
-    footerBlocker_ = engine::ui::Button::create("footer.png", "footer.png", "footer.png", engine::TextureResType::PLIST);
-    const float tabTop = tabPosition(0).y + kRaise + tabs_[0]->getContentSize().height / 2;
-    const float blockerHeight = std::max(size.height, tabTop);
-    footerBlocker_->setScale(1.f, blockerHeight / std::max(1.f, size.height));
-    footerBlocker_->setPosition(engine::Vec2(size.width / 2, blockerHeight / 2));
-    footerBlocker_->setTouchEnabled(true);
-    footerBlocker_->setCascadeOpacityEnabled(true);
-    footerBlocker_->setOpacity(0);
-    footerBlocker_->setVisible(false);
+    // The bar's blocker covers the bar alone, and each tab carries a guard of its own size that
+    // rises with it: the tabs stand above the bar's top edge, and a disabled footer must hold
+    // them whole without reaching over the page buttons placed just above the bar.
+    footerBlocker_ = makeBlocker("footer.png");
+    footerBlocker_->setPosition(engine::Vec2(size.width / 2, size.height / 2));
     addChild(footerBlocker_, 3000);
+    for (int j = 0; j < kTabCount; ++j) {
+        char image[40];
+        std::snprintf(image, sizeof(image), "btn_%s.png", GameConstant::GAME_PAGE_NAME_ARRAY[j]);
+        tabGuards_[j] = makeBlocker(image);
+        const engine::Size tab = tabs_[j]->getContentSize();
+        tabGuards_[j]->setPosition(engine::Vec2(tab.width / 2, tab.height / 2));
+        tabs_[j]->addChild(tabGuards_[j], 3000);
+    }
 
     loadData();
     pressBtn(GameConstant::TOP_MENU_TYPE_SHOP);
@@ -259,7 +271,10 @@ bool UITopFooterNode::isRewardCoinIconVisible(GameConstant::TopMenuType tab) con
     return isTab(tab) && rewardBadges_[tab]->isVisible();
 }
 
-void UITopFooterNode::setTouchEnabledAllButtons(bool enabled) { footerBlocker_->setVisible(!enabled); }
+void UITopFooterNode::setTouchEnabledAllButtons(bool enabled) {
+    footerBlocker_->setVisible(!enabled);
+    for (engine::ui::Button* guard : tabGuards_) guard->setVisible(!enabled);
+}
 
 void UITopFooterNode::setTutorialTargetBtn(GameConstant::TopMenuType tab) {
     if (!isTab(tab)) return;

@@ -42,7 +42,7 @@ public:
     void setRewardCoinIconVisible(GameConstant::TopMenuType tab, bool visible);
     bool isNewIconVisible(GameConstant::TopMenuType tab) const;
     bool isRewardCoinIconVisible(GameConstant::TopMenuType tab) const;
-    // False lays the bar's blocker over the tabs; the tabs keep their own state.
+    // False lays the blockers over the bar and the tabs; the tabs keep their own state.
     void setTouchEnabledAllButtons(bool enabled);
     void setTutorialTargetBtn(GameConstant::TopMenuType tab);
     void resetTutorialTargetBtn();
@@ -93,6 +93,7 @@ private:
     RewardCoinIconImage* rewardBadges_[GameConstant::TOP_MENU_TYPE_COUNT] = {};
     SmartButton* tabs_[GameConstant::TOP_MENU_TYPE_COUNT] = {};
     engine::ui::Button* footerBlocker_ = nullptr;
+    engine::ui::Button* tabGuards_[GameConstant::TOP_MENU_TYPE_COUNT] = {};
     std::string askTxt_;
     int pendingTab_ = 0;
     int tutorialTarget_ = -1;

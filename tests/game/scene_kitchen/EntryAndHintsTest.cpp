@@ -135,7 +135,7 @@ TEST_F(KitchenTest, TheCookSortHintRunsFromItsButtonToTheIngredientFilter) {
         ASSERT_NE(page()->getSortCategoryPage(), nullptr);
         tapMessage();  // the sort page's own first-time note
         clock.advance(kBoxHide);
-        tapShownPart(page()->getSortCategoryPage()->getConfirmBtn());  // 202
+        tap(page()->getSortCategoryPage()->getConfirmBtn());  // 202
         clock.advance(0.5f);
         ASSERT_TRUE(pointerShown());
         EXPECT_EQ(pointerAt(), page()->getCookSortItemBtnPosition());

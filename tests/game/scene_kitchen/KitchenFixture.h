@@ -108,9 +108,8 @@ protected:
         touch.tap(world);
         clock.step(frames);
     }
-    // Taps the upper part of a page's OK button: the buttons low on the kitchen's pages have
-    // their lower half under the footer's raised tabs, whose blocker holds that band while
-    // the HUD is disabled (tutorial and hints), so the player taps the part that shows.
+    // Taps the upper part of a button: the result page's share button has its lower part
+    // under the office tab, which takes the taps there whether the HUD is enabled or not.
     void tapShownPart(const engine::Node* button) {
         ASSERT_NE(button, nullptr);
         tapAt(testsupport::TouchInjector::centreOf(button) + engine::Vec2(0, button->getContentSize().height * 0.4f));

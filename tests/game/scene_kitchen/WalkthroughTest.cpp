@@ -71,7 +71,7 @@ TEST_P(WalkthroughTest, TheFirstRecipeIsLedByThePointerFromThisPageState) {
         ASSERT_TRUE(pointerShown());
         EXPECT_FALSE(ui()->getPointerTapBtn()->isVisible()) << "the confirm button itself takes the tap";
         EXPECT_EQ(pointerAt(), result()->getConfirmBtnPosition());
-        tapShownPart(result()->getConfirmBtn());
+        tapAt(pointerAt());  // where the pointer shows: the confirm button's centre
         clock.advance(0.5f);
         ASSERT_EQ(result(), nullptr);
         ASSERT_NE(page(), nullptr);

@@ -230,6 +230,47 @@ TEST_F(HudTest, ALockedFooterTakesNoTapAnywhereOnATab) {
     EXPECT_TRUE(dynamic_cast<FarmScene*>(runningLayer()));
 }
 
+// A locked footer holds the bar and its tabs, also the raised one, and nothing else: a page's
+// button placed just above the bar, between, beside or over the tabs, still takes its tap.
+TEST_F(HudTest, ALockedFooterHoldsItsTabsButNotThePageButtonsAboveTheBar) {
+    start();
+    const float half = footer()->getMenuBtn(GameConstant::TOP_MENU_TYPE_FARM)->getContentSize().height / 2;
+    const engine::Vec2 farm = tabPoint(GameConstant::TOP_MENU_TYPE_FARM);  // a lowered tab's centre is the bar's top
+    const engine::Vec2 shop = tabPoint(GameConstant::TOP_MENU_TYPE_SHOP);  // the raised tab
+    const engine::Vec2 office = tabPoint(GameConstant::TOP_MENU_TYPE_OFFICE);
+    const float gapX = (tabPoint(GameConstant::TOP_MENU_TYPE_KITCHEN).x + farm.x) / 2;
+    ui()->setEnabledFooterButtons(false);
+
+    struct Case {
+        const char* where;
+        engine::Vec2 at;
+        bool pageTakesIt;
+    };
+    const Case cases[] = {
+        {"between two tabs just above the bar", engine::Vec2(gapX, farm.y + 20), true},
+        {"beside the last tab", engine::Vec2(office.x + half + 4, farm.y + 20), true},
+        {"just over a lowered tab", engine::Vec2(farm.x, farm.y + half + 6), true},
+        {"just over the raised tab", engine::Vec2(shop.x, shop.y + half + 4), true},
+        {"on a lowered tab's upper part", engine::Vec2(farm.x, farm.y + half - 4), false},
+        {"on the raised tab's upper part", engine::Vec2(shop.x, shop.y + half - 4), false},
+        {"on the bar between two tabs", engine::Vec2(gapX, farm.y - 20), false},
+    };
+    for (const Case& c : cases) {
+        int taps = 0;
+        engine::ui::Button* button =
+            engine::ui::Button::create("footer.png", "footer.png", "footer.png", engine::TextureResType::PLIST);
+        button->setScale(8.f / button->getContentSize().width, 8.f / button->getContentSize().height);
+        button->setPosition(runningLayer()->convertToNodeSpace(c.at));
+        button->addClickEventListener([&taps](engine::Ref*) { ++taps; });
+        runningLayer()->addChild(button, 3450);
+        touch.tap(c.at);
+        clock.step(2);
+        EXPECT_EQ(taps, c.pageTakesIt ? 1 : 0) << c.where;
+        EXPECT_TRUE(dynamic_cast<MainScene*>(runningLayer())) << c.where;
+        button->removeFromParent();
+    }
+}
+
 TEST_F(HudTest, AnEmptyImageListChangesNothingInTheBox) {
     start();
     ui()->showTutorialMsg(2, 3, false, true, true, nullptr);
