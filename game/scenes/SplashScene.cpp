@@ -16,6 +16,7 @@
 #include "services/LocaleManager.h"
 #include "services/NetworkManager.h"
 #include "services/Settings.h"
+#include "ui/pages/office/LanguageSheets.h"
 
 namespace {
 
@@ -41,8 +42,8 @@ SplashScene::~SplashScene() {
 std::vector<std::string> SplashScene::preloadSheetFiles() {
     std::vector<std::string> files = {kSheetFolder + std::string("effect_star.plist"),
                                       kSheetFolder + std::string("item_s.plist")};
-    const std::string language = "lang_" + LocaleManager::getInstance()->getLanguageString() + "/lang-%d.plist";
-    addNumbered(files, language.c_str(), 1, 4);
+    const std::string language = LocaleManager::getInstance()->getLanguageString();
+    for (int n = 1; n <= LanguageSheets::kSheetCount; ++n) files.push_back(LanguageSheets::sheetPath(language, n));
     addNumbered(files, "product_s-%d.plist", 1, 3);
     addNumbered(files, "table_photo_item-%d.plist", 1, 18);
     files.push_back(kSheetFolder + std::string("ui_ads_anime.plist"));
