@@ -15,7 +15,11 @@
 
 namespace {
 
-constexpr float kDesignWidth = 640.f, kDesignHeight = 1136.f;
+constexpr float kDesignWidth = 640.f;
+// The window has the shape of today's phones (9:19.5), not of the design canvas: the canvas
+// then keeps its width and gains height, and pages centred on the screen stay clear of the
+// footer as they do on a phone.
+constexpr float kWindowHeight = 1386.f;
 
 // The design canvas shown at the director's current size.
 void project(engine::SdlRenderer* r) {
@@ -88,9 +92,9 @@ bool DesktopWindow::openWindow(const Config& config) {
     if (scale <= 0.f) {
         SDL_Rect usable{0, 0, 640, 1136};
         if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
-        scale = std::min({1.f, usable.w * 0.95f / kDesignWidth, usable.h * 0.95f / kDesignHeight});
+        scale = std::min({1.f, usable.w * 0.95f / kDesignWidth, usable.h * 0.95f / kWindowHeight});
     }
-    int w = std::max(1, static_cast<int>(kDesignWidth * scale)), h = std::max(1, static_cast<int>(kDesignHeight * scale));
+    int w = std::max(1, static_cast<int>(kDesignWidth * scale)), h = std::max(1, static_cast<int>(kWindowHeight * scale));
     window_ = SDL_CreateWindow("Zandoria", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
