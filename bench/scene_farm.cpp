@@ -1,22 +1,13 @@
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
-#include "app/Game.h"
 #include "engine/app/Director.h"
-#include "engine/audio/AudioEngine.h"
-#include "engine/audio/null/NullAudioBackend.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/base/Log.h"
-#include "engine/io/FileUtils.h"
 #include "engine/render/null/NullRenderer.h"
 #include "engine/scene/Scene.h"
 #include "model/managers/GameManager.h"
 #include "scenes/FarmScene.h"
-#include "services/LocaleManager.h"
-#include "support/FreshStore.h"
+#include "support/HeadlessGame.h"
 #include "support/JvmTestEnvironment.h"
-#include "support/TestPaths.h"
 #include "ui/core/UIManager.h"
 
 namespace {
@@ -24,41 +15,16 @@ namespace {
 const float kFrame = 1.f / 60.f;
 
 // The game on the shipped assets with the HUD set up, the tutorial finished and every farm at
-// level 3 with all its slots grown; a fresh store in a temporary folder.
-struct GrownFarms {
+// level 3 with all its slots grown.
+struct GrownFarms : testsupport::HeadlessGame {
     GrownFarms() {
-        engine::setLogQuiet(true);
-        engine::AudioEngine::getInstance().setBackend(std::make_unique<engine::NullAudioBackend>());
-        engine::Director* director = engine::Director::getInstance();
-        director->reset();
-        director->setFrameSize(engine::Size(640, 1136));
-        director->setDesignResolutionSize(640, 1136, engine::ResolutionPolicy::FixedWidth);
-        store = std::make_unique<testsupport::FreshStore>();
-        engine::FileUtils::getInstance().setSearchPaths(
-            {testsupport::binDir() + "/assets", testsupport::binDir() + "/assets/artworks"});
-        LocaleManager::resetInstance();
-        Game* game = Game::getInstance();
-        game->resetForTest();
-        game->initInstance();
-        game->setupUIClassObject();
-        GameManager* gm = game->getGameManager();
+        GameManager* gm = HeadlessGame::gm();
         gm->setTutorialIndex(GameConstant::TUTORIAL_INDEX_FINISHED);
         for (int f = 0; f < GameConstant::ITEM_TYPE_COUNT; ++f) gm->setCurrFarmLevel(static_cast<GameConstant::ItemType>(f), 3);
         gm->refreshTimer();
         gm->refreshTimer(86400);
         for (int i = 0; i < 4; ++i) gm->update(kFrame);
     }
-    ~GrownFarms() {
-        engine::Director::getInstance()->setRenderer(nullptr);
-        engine::Director::getInstance()->reset();
-        Game::getInstance()->resetForTest();
-        store.reset();
-    }
-    static GameManager* gm() { return Game::getInstance()->getGameManager(); }
-    static void step(int frames) {
-        for (int i = 0; i < frames; ++i) engine::Director::getInstance()->mainLoop(kFrame);
-    }
-    std::unique_ptr<testsupport::FreshStore> store;
 };
 
 // Building the farm: the picture and its decorations, 15 slot pictures with their hit areas,

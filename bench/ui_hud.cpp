@@ -1,64 +1,31 @@
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 
 #include "app/Game.h"
 #include "engine/app/Director.h"
-#include "engine/audio/AudioEngine.h"
-#include "engine/audio/null/NullAudioBackend.h"
-#include "engine/base/Log.h"
-#include "engine/io/FileUtils.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "model/managers/GameManager.h"
 #include "scenes/MainScene.h"
-#include "services/LocaleManager.h"
-#include "support/FreshStore.h"
+#include "support/HeadlessGame.h"
 #include "support/JvmTestEnvironment.h"
-#include "support/TestPaths.h"
 #include "ui/core/UIDialogNode.h"
 #include "ui/core/UIManager.h"
 
 namespace {
 
-const float kFrame = 1.f / 60.f;
-
 // The game on the shipped assets with the HUD set up and the shop floor entered, the tutorial
-// finished; a fresh store in a temporary folder.
-struct ShippedHud {
+// finished.
+struct ShippedHud : testsupport::HeadlessGame {
     ShippedHud() {
-        engine::setLogQuiet(true);
-        engine::AudioEngine::getInstance().setBackend(std::make_unique<engine::NullAudioBackend>());
-        engine::Director* director = engine::Director::getInstance();
-        director->reset();
-        director->setFrameSize(engine::Size(640, 1136));
-        director->setDesignResolutionSize(640, 1136, engine::ResolutionPolicy::FixedWidth);
-        store = std::make_unique<testsupport::FreshStore>();
-        engine::FileUtils::getInstance().setSearchPaths(
-            {testsupport::binDir() + "/assets", testsupport::binDir() + "/assets/artworks"});
-        LocaleManager::resetInstance();
-        Game* game = Game::getInstance();
-        game->resetForTest();
-        game->initInstance();
-        game->setupUIClassObject();
-        game->getGameManager()->setTutorialIndex(GameConstant::TUTORIAL_INDEX_FINISHED);
-        director->runWithScene(MainScene::scene());
+        gm()->setTutorialIndex(GameConstant::TUTORIAL_INDEX_FINISHED);
+        engine::Director::getInstance()->runWithScene(MainScene::scene());
         step(2);
         while (ui()->isShowingDailyBonus()) ui()->stampCloseBtnCallback();
         step(2);
     }
-    ~ShippedHud() {
-        engine::Director::getInstance()->reset();
-        Game::getInstance()->resetForTest();
-        store.reset();
-    }
-    static UIManager* ui() { return Game::getInstance()->getUIManager(); }
-    static void step(int frames) {
-        for (int i = 0; i < frames; ++i) engine::Director::getInstance()->mainLoop(kFrame);
-    }
-    std::unique_ptr<testsupport::FreshStore> store;
 };
 
 // Building the whole HUD: header, footer with its badges, tutorial box, pointer, blockers.
