@@ -1,14 +1,10 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <ctime>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/app/Director.h"
-#include "engine/audio/AudioEngine.h"
-#include "engine/audio/null/NullAudioBackend.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
@@ -20,7 +16,8 @@
 #include "model/managers/PremiumShopManager.h"
 #include "model/objects/PremiumEvent.h"
 #include "scenes/FarmScene.h"
-#include "services/AudioManager.h"
+#include "support/CountedSounds.h"
+#include "support/PremiumEventDay.h"
 #include "ui/core/UIManager.h"
 
 // The whole game started in-process on the shipped assets (both start-up stages, the Java side,
@@ -30,11 +27,7 @@ class FarmTest : public LifecycleTest {
 protected:
     void SetUp() override {
         LifecycleTest::SetUp();
-        engine::FileUtils::getInstance().addSearchPath(testsupport::binDir() + "/assets/artworks");
-        auto backend = std::make_unique<engine::NullAudioBackend>();
-        audio_ = backend.get();
-        engine::AudioEngine::getInstance().setBackend(std::move(backend));
-        AudioManager::resetInstance();
+        sounds_.install();
         Game* game = Game::getInstance();
         game->initInstance();
         game->initComponent();
@@ -43,25 +36,17 @@ protected:
     void TearDown() override {
         engine::Director::getInstance()->reset();
         LifecycleTest::TearDown();
-        engine::AudioEngine::getInstance().setBackend(nullptr);
+        sounds_.remove();
     }
 
     static GameManager* gm() { return Game::getInstance()->getGameManager(); }
     static UIManager* ui() { return Game::getInstance()->getUIManager(); }
 
-    // Premium events follow the wall clock; pinned to a day inside the first event or outside
-    // all of them.
+    // Keeps the premium events on a day inside the first one or outside all of them, also
+    // across the end of the tutorial.
     void setPremiumEventRunning(bool running) {
         premiumRunning_ = running;
-        struct tm day = {};
-        day.tm_year = running ? 126 : 124;
-        day.tm_mon = running ? 11 : 2;
-        day.tm_mday = running ? 24 : 14;
-        day.tm_hour = 12;
-        day.tm_isdst = -1;
-        for (int n = 1; n <= 3; ++n) {
-            if (PremiumEvent* event = gm()->premiumShopManager->getPremiumEvent(n)) event->refresh(mktime(&day));
-        }
+        testsupport::pinPremiumEvents(gm(), running);
     }
 
     // The tutorial as the town leaves it for the farm: stage 1, recipe book 1 bought.
@@ -140,14 +125,8 @@ protected:
     }
 
     // Times a sound was started, by its file name.
-    int played(const std::string& sound) const {
-        int n = 0;
-        for (const auto& voice : audio_->voices()) {
-            if (voice.fullPath.find("sounds/" + sound + ".ogg") != std::string::npos) ++n;
-        }
-        return n;
-    }
+    int played(const std::string& sound) const { return sounds_.played(sound); }
 
-    engine::NullAudioBackend* audio_ = nullptr;
+    testsupport::CountedSounds sounds_;
     bool premiumRunning_ = false;
 };

@@ -11,6 +11,7 @@
 #include "model/managers/ShopDesignManager.h"
 #include "scenes/MainScene.h"
 #include "services/DataManager.h"
+#include "support/PremiumEventDay.h"
 
 // The whole game started in-process (both start-up stages, the Java side, a fresh store), with
 // helpers that shape the shops before the shop floor is entered.
@@ -24,19 +25,11 @@ protected:
         setPremiumEventRunning(false);
     }
 
-    // Premium events follow the wall clock; the tests pin them to a day inside the first event
-    // or outside all of them (whose notice would otherwise hold the first-visit hints back).
+    // Keeps the premium events on a day inside the first one or outside all of them, also
+    // across the end of the tutorial.
     void setPremiumEventRunning(bool running) {
         premiumRunning_ = running;
-        struct tm day = {};
-        day.tm_year = running ? 126 : 124;
-        day.tm_mon = running ? 11 : 2;
-        day.tm_mday = running ? 24 : 14;
-        day.tm_hour = 12;
-        day.tm_isdst = -1;
-        for (int n = 1; n <= 3; ++n) {
-            if (PremiumEvent* event = gm()->premiumShopManager->getPremiumEvent(n)) event->refresh(mktime(&day));
-        }
+        testsupport::pinPremiumEvents(gm(), running);
     }
 
     GameManager* gm() const { return Game::getInstance()->getGameManager(); }

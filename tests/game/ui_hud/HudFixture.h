@@ -1,12 +1,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "engine/app/Director.h"
-#include "engine/audio/AudioEngine.h"
-#include "engine/audio/null/NullAudioBackend.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -14,7 +11,7 @@
 #include "game/lifecycle/LifecycleFixture.h"
 #include "model/managers/GameManager.h"
 #include "scenes/FarmScene.h"
-#include "services/AudioManager.h"
+#include "support/CountedSounds.h"
 #include "ui/core/UIManager.h"
 #include "ui/core/UITopFooterNode.h"
 #include "ui/core/UITopHeaderNode.h"
@@ -26,17 +23,11 @@ class HudTest : public LifecycleTest {
 protected:
     void SetUp() override {
         LifecycleTest::SetUp();
-        // The shipped sounds, which the launch's relative "artworks" would look for in the
-        // test's own empty asset folder.
-        engine::FileUtils::getInstance().addSearchPath(testsupport::binDir() + "/assets/artworks");
-        auto backend = std::make_unique<engine::NullAudioBackend>();
-        audio_ = backend.get();
-        engine::AudioEngine::getInstance().setBackend(std::move(backend));
-        AudioManager::resetInstance();
+        sounds_.install();
     }
     void TearDown() override {
         LifecycleTest::TearDown();
-        engine::AudioEngine::getInstance().setBackend(nullptr);
+        sounds_.remove();
     }
 
     // Launches and enters the shop floor. The floor's own first-visit tutorial (its messages
@@ -84,18 +75,12 @@ protected:
     }
 
     // Times a sound was started, by its file name.
-    int played(const std::string& sound) const {
-        int n = 0;
-        for (const auto& voice : audio_->voices()) {
-            if (voice.fullPath.find("sounds/" + sound + ".ogg") != std::string::npos) ++n;
-        }
-        return n;
-    }
+    int played(const std::string& sound) const { return sounds_.played(sound); }
     // Ends every sound started so far (their ends reach the sound service in the next frame).
     void forgetSounds() {
-        audio_->endAllVoices();
+        sounds_.endAll();
         clock.step(1);
     }
 
-    engine::NullAudioBackend* audio_ = nullptr;
+    testsupport::CountedSounds sounds_;
 };
