@@ -1,7 +1,7 @@
 #include <cstdlib>
 
 #include "FarmFixture.h"
-#include "engine/render/sdl/SdlRenderer.h"
+#include "support/SoftwareCanvas.h"
 
 // Draws the farm after the tutorial, every farm at level 3 and grown, during a fever, through
 // the software renderer into the PNG named by FARM_SCREENSHOT, for looking at; nothing is
@@ -9,10 +9,8 @@
 TEST_F(FarmTest, ScreenshotForLooking) {
     const char* path = std::getenv("FARM_SCREENSHOT");
     if (!path) GTEST_SKIP() << "set FARM_SCREENSHOT to a PNG path";
-    engine::Director* director = engine::Director::getInstance();
-    auto renderer = engine::SdlRenderer::createSoftware(640, 1136);
-    ASSERT_TRUE(renderer);
-    director->setRenderer(renderer.get());
+    testsupport::SoftwareCanvas canvas;
+    ASSERT_TRUE(canvas.ready());
     finishTutorial();
     growAll(3);
     const char* fever = std::getenv("FARM_SCREENSHOT_FEVER");
@@ -23,7 +21,5 @@ TEST_F(FarmTest, ScreenshotForLooking) {
         farm->getScrollView()->jumpToPercentHorizontal(static_cast<float>(std::atof(percent)));
     }
     clock.advance(fever ? 3.f : 5.f);
-    director->drawScene();
-    EXPECT_TRUE(renderer->savePng(path));
-    director->setRenderer(nullptr);
+    EXPECT_TRUE(canvas.shoot(path));
 }

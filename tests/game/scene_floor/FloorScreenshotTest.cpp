@@ -1,7 +1,7 @@
 #include <cstdlib>
 
 #include "FloorFixture.h"
-#include "engine/render/sdl/SdlRenderer.h"
+#include "support/SoftwareCanvas.h"
 
 // Draws a selling shop floor (two branches, full shelves, the birds, a sale in flight) through
 // the software renderer into the PNG named by FLOOR_SCREENSHOT, for looking at; nothing is
@@ -9,10 +9,8 @@
 TEST_F(FloorTest, ScreenshotForLooking) {
     const char* path = std::getenv("FLOOR_SCREENSHOT");
     if (!path) GTEST_SKIP() << "set FLOOR_SCREENSHOT to a PNG path";
-    engine::Director* director = engine::Director::getInstance();
-    auto renderer = engine::SdlRenderer::createSoftware(640, 1136);
-    ASSERT_TRUE(renderer);
-    director->setRenderer(renderer.get());
+    testsupport::SoftwareCanvas canvas;
+    ASSERT_TRUE(canvas.ready());
     finishTutorial();
     buyBranches({2, 5});
     shops()->setCurrShopLevel(2);
@@ -26,7 +24,5 @@ TEST_F(FloorTest, ScreenshotForLooking) {
     shops()->sellProduct(0, 3, true);
     floor->sellProductCallback(0, 5, true);
     clock.advance(0.3f);
-    director->drawScene();
-    EXPECT_TRUE(renderer->savePng(path));
-    director->setRenderer(nullptr);
+    EXPECT_TRUE(canvas.shoot(path));
 }

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "KitchenFixture.h"
-#include "engine/render/sdl/SdlRenderer.h"
+#include "support/SoftwareCanvas.h"
 
 using namespace kitchentest;
 
@@ -12,13 +12,10 @@ using namespace kitchentest;
 TEST_F(KitchenTest, ScreenshotsForLooking) {
     const char* prefix = std::getenv("KITCHEN_SCREENSHOT");
     if (!prefix) GTEST_SKIP() << "set KITCHEN_SCREENSHOT to a path prefix";
-    engine::Director* director = engine::Director::getInstance();
-    auto renderer = engine::SdlRenderer::createSoftware(640, 1136);
-    ASSERT_TRUE(renderer);
-    director->setRenderer(renderer.get());
+    testsupport::SoftwareCanvas canvas;
+    ASSERT_TRUE(canvas.ready());
     auto shoot = [&](const std::string& name) {
-        director->drawScene();
-        EXPECT_TRUE(renderer->savePng(std::string(prefix) + name + ".png"));
+        EXPECT_TRUE(canvas.shoot(std::string(prefix) + name + ".png"));
     };
     atKitchenTutorialSteps();
     enterKitchen();
@@ -45,5 +42,4 @@ TEST_F(KitchenTest, ScreenshotsForLooking) {
     tapAt(pointerAt());
     clock.advance(0.5f);
     shoot("_produce");
-    director->setRenderer(nullptr);
 }

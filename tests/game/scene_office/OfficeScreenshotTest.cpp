@@ -2,7 +2,7 @@
 #include <string>
 
 #include "OfficeFixture.h"
-#include "engine/render/sdl/SdlRenderer.h"
+#include "support/SoftwareCanvas.h"
 
 // Draws the office with the HUD into the PNG named by OFFICE_SCREENSHOT, and beside it the
 // office with a page ("-page" before the extension) and with a cloud-save result
@@ -10,15 +10,12 @@
 TEST_F(OfficeTest, ScreenshotForLooking) {
     const char* path = std::getenv("OFFICE_SCREENSHOT");
     if (!path) GTEST_SKIP() << "set OFFICE_SCREENSHOT to a PNG path";
-    engine::Director* director = engine::Director::getInstance();
-    auto renderer = engine::SdlRenderer::createSoftware(640, 1136);
-    ASSERT_TRUE(renderer);
-    director->setRenderer(renderer.get());
+    testsupport::SoftwareCanvas canvas;
+    ASSERT_TRUE(canvas.ready());
     enterOffice();
     office()->onGameCenterRankRetrieved("GameCenter_Rank_zandoria_total_money_acquired_ranking", 1234);
     clock.advance(0.6f);
-    director->drawScene();
-    EXPECT_TRUE(renderer->savePng(path));
+    EXPECT_TRUE(canvas.shoot(path));
 
     auto beside = [&](const char* suffix) {
         std::string name = path;
@@ -27,14 +24,11 @@ TEST_F(OfficeTest, ScreenshotForLooking) {
     };
     tapButton(OfficeScene::BTN_ACHIEVEMENT);
     ui()->hideTutorialMsg();
-    director->drawScene();
-    EXPECT_TRUE(renderer->savePng(beside("-page")));
+    EXPECT_TRUE(canvas.shoot(beside("-page")));
     office()->pageCloseBtnCallback();
     clock.advance(0.6f);
 
     office()->onDataSaved(false, "");
     clock.advance(0.6f);
-    director->drawScene();
-    EXPECT_TRUE(renderer->savePng(beside("-dialog")));
-    director->setRenderer(nullptr);
+    EXPECT_TRUE(canvas.shoot(beside("-dialog")));
 }

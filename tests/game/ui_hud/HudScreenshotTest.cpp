@@ -1,17 +1,15 @@
 #include <cstdlib>
 
 #include "HudFixture.h"
-#include "engine/render/sdl/SdlRenderer.h"
+#include "support/SoftwareCanvas.h"
 
 // Draws the shop floor with the HUD, a notice and the tutorial box through the software
 // renderer into the PNG named by HUD_SCREENSHOT, for looking at; nothing is compared.
 TEST_F(HudTest, ScreenshotForLooking) {
     const char* path = std::getenv("HUD_SCREENSHOT");
     if (!path) GTEST_SKIP() << "set HUD_SCREENSHOT to a PNG path";
-    engine::Director* director = engine::Director::getInstance();
-    auto renderer = engine::SdlRenderer::createSoftware(640, 1136);
-    ASSERT_TRUE(renderer);
-    director->setRenderer(renderer.get());
+    testsupport::SoftwareCanvas canvas;
+    ASSERT_TRUE(canvas.ready());
     start();
     ui()->setFooterNewIconVisible(GameConstant::TOP_MENU_TYPE_FARM, true);
     ui()->setFooterRewardCoinIconVisible(GameConstant::TOP_MENU_TYPE_TOWN, true);
@@ -22,7 +20,5 @@ TEST_F(HudTest, ScreenshotForLooking) {
     ui()->showTutorialPointerImg(ui()->getHeaderRecipeBtnPosition());
     ui()->addCoin(1234567, 1236567);
     clock.advance(0.6f);
-    director->drawScene();
-    EXPECT_TRUE(renderer->savePng(path));
-    director->setRenderer(nullptr);
+    EXPECT_TRUE(canvas.shoot(path));
 }
