@@ -11,8 +11,8 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "widgets/SmartButton.h"
-#include "game/lifecycle/LifecycleFixture.h"
 #include "model/managers/GameManager.h"
+#include "support/PageOwnerTest.h"
 #include "model/managers/ItemManager.h"
 #include "model/managers/ProductManager.h"
 #include "model/managers/ShopBranchManager.h"
@@ -24,16 +24,8 @@
 // The shipped game with its text and data, a running scene and a kitchen owner that does what
 // the kitchen scene does with the cook page and the result page: the develop and produce
 // requests, the result page's close, and a fresh cook page after it.
-class KitchenPageTest : public LifecycleTest {
+class KitchenPageTest : public PageOwnerTest {
 protected:
-    void SetUp() override {
-        LifecycleTest::SetUp();
-        Game::getInstance()->initInstance();
-        scene = engine::Scene::create();
-        engine::Director::getInstance()->runWithScene(scene);
-        clock.step(1);
-    }
-
     GameManager* game() const { return Game::getInstance()->getGameManager(); }
     ItemManager* items() const { return game()->itemManager; }
     ProductManager* products() const { return game()->productManager; }
@@ -96,7 +88,6 @@ protected:
     // Runs frames for about `seconds`.
     void wait(float seconds) { clock.advance(seconds); }
 
-    engine::Scene* scene = nullptr;
     UICookDevelopPage* page = nullptr;
     UICookDevelopResultPage* resultPage = nullptr;
     std::vector<int> developedIds;

@@ -13,11 +13,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Widget.h"
-#include "game/lifecycle/LifecycleFixture.h"
 #include "ads/AdsManager.h"
 #include "engine/base/MainThreadQueue.h"
 #include "engine/io/FileUtils.h"
 #include "model/managers/GameManager.h"
+#include "support/PageOwnerTest.h"
 #include "services/DataEncryptor.h"
 #include "services/Settings.h"
 #include "support/MasterDataBuilder.h"
@@ -44,16 +44,8 @@ private:
 
 // The started game on the shipped assets, a small scene of its own as the pages' owner, and
 // helpers that open a page on it and tap through the engine's touch dispatch.
-class PagesTest : public LifecycleTest {
+class PagesTest : public PageOwnerTest {
 protected:
-    void SetUp() override {
-        LifecycleTest::SetUp();
-        Game::getInstance()->initInstance();
-        scene = engine::Scene::create();
-        engine::Director::getInstance()->runWithScene(scene);
-        clock.step(1);
-    }
-
     // Restarts the game on the builder's master data (texts and art stay the shipped ones).
     void useMasterData(const testsupport::MasterDataBuilder& builder) {
         dataDir_ = std::make_unique<testsupport::TempDir>();
@@ -193,7 +185,6 @@ protected:
         return false;
     }
 
-    engine::Scene* scene = nullptr;
 
 private:
     std::unique_ptr<testsupport::TempDir> dataDir_;
