@@ -10,28 +10,24 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
-#include "game/lifecycle/LifecycleFixture.h"
 #include "model/managers/BookManager.h"
 #include "model/managers/GameManager.h"
 #include "model/managers/PremiumShopManager.h"
 #include "model/objects/PremiumEvent.h"
 #include "scenes/FarmScene.h"
 #include "support/CountedSounds.h"
-#include "support/PremiumEventDay.h"
+#include "support/GameplaySceneTest.h"
 #include "ui/core/UIManager.h"
 
 // The whole game started in-process on the shipped assets (both start-up stages, the Java side,
 // a fresh store), sounds counted by a null backend, and helpers that bring the player to the
 // farm before or after the tutorial and touch the farm through the engine's dispatch.
-class FarmTest : public LifecycleTest {
+class FarmTest : public GameplaySceneTest {
 protected:
     void SetUp() override {
         LifecycleTest::SetUp();
         sounds_.install();
-        Game* game = Game::getInstance();
-        game->initInstance();
-        game->initComponent();
-        setPremiumEventRunning(false);
+        startGame();
     }
     void TearDown() override {
         engine::Director::getInstance()->reset();
@@ -39,15 +35,7 @@ protected:
         sounds_.remove();
     }
 
-    static GameManager* gm() { return Game::getInstance()->getGameManager(); }
     static UIManager* ui() { return Game::getInstance()->getUIManager(); }
-
-    // Keeps the premium events on a day inside the first one or outside all of them, also
-    // across the end of the tutorial.
-    void setPremiumEventRunning(bool running) {
-        premiumRunning_ = running;
-        testsupport::pinPremiumEvents(gm(), running);
-    }
 
     // The tutorial as the town leaves it for the farm: stage 1, recipe book 1 bought.
     void reachFarmStep() {
@@ -78,21 +66,8 @@ protected:
         for (int i = 0; i < 4; ++i) gm()->update(1.f / 60);
     }
 
-    // Runs the farm as the only scene, entered and one frame on.
-    FarmScene* enterFarm() {
-        engine::Scene* scene = FarmScene::scene();
-        engine::Director* director = engine::Director::getInstance();
-        if (director->getRunningScene()) director->replaceScene(scene);
-        else director->runWithScene(scene);
-        clock.step(2);
-        return scene->getChildren().empty() ? nullptr : dynamic_cast<FarmScene*>(scene->getChildren().front());
-    }
-
-    // Leaves the farm for an empty scene, as the footer's replacement would.
-    void leave() {
-        engine::Director::getInstance()->replaceScene(engine::Scene::create());
-        clock.step(2);
-    }
+    // Runs the farm as the only scene, entered and two frames on.
+    FarmScene* enterFarm() { return enterScene<FarmScene>(FarmScene::scene(), 2); }
 
     // Scrolls the farm (without a touch) so that `node` is in the middle of the view.
     static void bringIntoView(FarmScene* farm, const engine::Node* node) {
@@ -128,5 +103,4 @@ protected:
     int played(const std::string& sound) const { return sounds_.played(sound); }
 
     testsupport::CountedSounds sounds_;
-    bool premiumRunning_ = false;
 };

@@ -3,7 +3,6 @@
 
 #include "engine/app/Director.h"
 #include "engine/scene/Scene.h"
-#include "game/lifecycle/LifecycleFixture.h"
 #include "model/managers/GameManager.h"
 #include "model/managers/PremiumShopManager.h"
 #include "model/objects/PremiumEvent.h"
@@ -11,28 +10,17 @@
 #include "model/managers/ShopDesignManager.h"
 #include "scenes/MainScene.h"
 #include "services/DataManager.h"
-#include "support/PremiumEventDay.h"
+#include "support/GameplaySceneTest.h"
 
 // The whole game started in-process (both start-up stages, the Java side, a fresh store), with
 // helpers that shape the shops before the shop floor is entered.
-class FloorTest : public LifecycleTest {
+class FloorTest : public GameplaySceneTest {
 protected:
     void SetUp() override {
         LifecycleTest::SetUp();
-        Game* game = Game::getInstance();
-        game->initInstance();
-        game->initComponent();
-        setPremiumEventRunning(false);
+        startGame();
     }
 
-    // Keeps the premium events on a day inside the first one or outside all of them, also
-    // across the end of the tutorial.
-    void setPremiumEventRunning(bool running) {
-        premiumRunning_ = running;
-        testsupport::pinPremiumEvents(gm(), running);
-    }
-
-    GameManager* gm() const { return Game::getInstance()->getGameManager(); }
     ShopBranchManager* shops() const { return gm()->shopBranchManager; }
 
     // A player past the tutorial and the kitchen's create-product hint. Today's daily bonus is
@@ -57,21 +45,7 @@ protected:
     }
 
     // Runs the shop floor as the only scene, entered and one frame on.
-    MainScene* enterFloor() {
-        engine::Director* director = engine::Director::getInstance();
-        engine::Scene* scene = MainScene::scene();
-        director->runWithScene(scene);
-        clock.step(1);
-        return scene->getChildren().empty() ? nullptr : dynamic_cast<MainScene*>(scene->getChildren().front());
-    }
-
-    // Leaves whatever runs for an empty scene.
-    bool premiumRunning_ = false;
-
-    void leave() {
-        engine::Director::getInstance()->replaceScene(engine::Scene::create());
-        clock.step(2);
-    }
+    MainScene* enterFloor() { return enterScene<MainScene>(MainScene::scene(), 1); }
 
     // A drag from `from` by `dx`, in `steps` moves `framesPerStep` frames apart, then the release.
     void drag(const engine::Vec2& from, float dx, int steps = 1, int framesPerStep = 0) {
