@@ -133,11 +133,14 @@ bool BuyQuestion::ask(Node* page, const std::string& txt, int tag, std::function
     return true;
 }
 
-bool BuyQuestion::confirm(int& tag) {
+bool BuyQuestion::confirm(const std::function<void(int)>& buy) {
     if (!dialog_) return false;
-    tag = dialog_->getTag();
+    pageparts::playSfx("sfx_btn_buy");
+    const int tag = dialog_->getTag();
     dialog_->hide(true);
     dialog_ = nullptr;
+    // The purchase may rebuild the page, and with it this question.
+    if (buy) buy(tag);
     return true;
 }
 

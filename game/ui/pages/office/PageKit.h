@@ -85,8 +85,9 @@ public:
     // Opens the question unless one is open (then nothing happens and false is given).
     bool ask(engine::Node* page, const std::string& text, int tag, std::function<void()> confirm,
              std::function<void()> cancel);
-    // Ends an open question at once (the tag of it in `tag`); false when none is open.
-    bool confirm(int& tag);
+    // Ends an open question at once with the purchase sound and hands its tag to `buy` (when
+    // set); false when none is open.
+    bool confirm(const std::function<void(int)>& buy);
     // Shrinks an open question away; false when none is open.
     bool cancel();
     UIDialogNode* dialog() const { return dialog_; }

@@ -113,13 +113,7 @@ void UIShopBranchPage::buyBtnCallback(int id) {
                   [this] { dialogConfirmBtnCallback(); }, [this] { dialogCancelBtnCallback(); });
 }
 
-void UIShopBranchPage::dialogConfirmBtnCallback() {
-    if (!question_.dialog()) return;
-    pageparts::playSfx("sfx_btn_buy");
-    int id = 0;
-    question_.confirm(id);
-    if (buy_) buy_(id);
-}
+void UIShopBranchPage::dialogConfirmBtnCallback() { question_.confirm(buy_); }
 
 void UIShopBranchPage::dialogCancelBtnCallback() { question_.cancel(); }
 

@@ -142,13 +142,7 @@ void UIShopDesignPage::buyBtnCallback(int id) {
                   [this] { dialogConfirmBtnCallback(); }, [this] { dialogCancelBtnCallback(); });
 }
 
-void UIShopDesignPage::dialogConfirmBtnCallback() {
-    if (!question_.dialog()) return;
-    pageparts::playSfx("sfx_btn_buy");
-    int id = 0;
-    question_.confirm(id);
-    if (buy_) buy_(id);
-}
+void UIShopDesignPage::dialogConfirmBtnCallback() { question_.confirm(buy_); }
 
 void UIShopDesignPage::dialogCancelBtnCallback() { question_.cancel(); }
 
