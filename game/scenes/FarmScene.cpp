@@ -36,6 +36,7 @@
 #include "ui/widgets/MoveUpImage.h"
 #include "ui/widgets/NewIconImage.h"
 #include "widgets/SmartButton.h"
+#include "ui/core/AnimationManager.h"
 
 using namespace engine;
 using GameConstant::ItemType;
@@ -193,18 +194,14 @@ void FarmScene::buildScrollView() {
 
 void FarmScene::buildArrows() {
     const float y = Game::SCREEN_CENTER.y + 100;
-    auto swing = [](float dx) {
-        return RepeatForever::create(Sequence::create(MoveBy::create(0.3f, Vec2(dx, 0)), MoveBy::create(0.3f, Vec2(-dx, 0)),
-                                                      DelayTime::create(0.2f)));
-    };
     leftArrow_ = Sprite::createWithSpriteFrameName("arrrow.png");
     leftArrow_->setPosition(Vec2(55, y));
-    leftArrow_->runAction(swing(-20));
+    AnimationManager::bobForever(leftArrow_, Vec2(-20, 0));
     addChild(leftArrow_, Z_BUTTON);
     rightArrow_ = Sprite::createWithSpriteFrameName("arrrow.png");
     rightArrow_->setPosition(Vec2(Game::SCREEN_SIZE.width - 55, y));
     rightArrow_->setFlippedX(true);
-    rightArrow_->runAction(swing(20));
+    AnimationManager::bobForever(rightArrow_, Vec2(20, 0));
     addChild(rightArrow_, Z_BUTTON);
 }
 

@@ -33,6 +33,7 @@
 #include "ui/core/UIManager.h"
 #include "ui/widgets/BirdImage.h"
 #include "widgets/SmartButton.h"
+#include "ui/core/AnimationManager.h"
 
 namespace {
 
@@ -57,12 +58,6 @@ engine::Sprite* placeAtHalfSize(const std::string& file) {
 void blinkBetween(engine::Sprite* image, const std::string& first, const std::string& second) {
     engine::Animation* animation = engine::Animation::createWithFiles({first, second}, 0.5f);
     image->runAction(engine::RepeatForever::create(engine::Animate::create(animation)));
-}
-
-// Moves by `delta` and back in 0.3 s each, then rests 0.2 s, forever.
-void bobForever(engine::Node* node, const engine::Vec2& delta) {
-    node->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::MoveBy::create(0.3f, delta), engine::MoveBy::create(0.3f, delta * -1.f), engine::DelayTime::create(0.2f))));
 }
 
 }  // namespace
@@ -295,14 +290,14 @@ void MainScene::buildArrows() {
     leftArrowButton_->setPosition(shopCenter_.x - inset, shopCenter_.y);
     leftArrowButton_->addClickEventListener([this](engine::Ref*) { arrowBtnCallback(true); });
     buttonLayer_->addChild(leftArrowButton_, Z_ARROW);
-    bobForever(leftArrowButton_, engine::Vec2(-kArrowBob, 0));
+    AnimationManager::bobForever(leftArrowButton_, engine::Vec2(-kArrowBob, 0));
 
     rightArrowButton_ = SmartButton::create("arrrow.png", "arrrow.png", "", engine::ui::TextureResType::PLIST);
     rightArrowButton_->setPosition(shopCenter_.x + inset, shopCenter_.y);
     rightArrowButton_->setScaleX(-1.f);
     rightArrowButton_->addClickEventListener([this](engine::Ref*) { arrowBtnCallback(false); });
     buttonLayer_->addChild(rightArrowButton_, Z_ARROW);
-    bobForever(rightArrowButton_, engine::Vec2(kArrowBob, 0));
+    AnimationManager::bobForever(rightArrowButton_, engine::Vec2(kArrowBob, 0));
     updateArrowVisibility();
 }
 

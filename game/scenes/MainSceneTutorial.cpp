@@ -13,6 +13,7 @@
 #include "ui/core/UIDialogNode.h"
 #include "ui/core/UIManager.h"
 #include "widgets/SmartButton.h"
+#include "ui/core/AnimationManager.h"
 
 namespace {
 
@@ -25,8 +26,7 @@ engine::Sprite* makeFinger(const engine::Vec2& at, const engine::Vec2& anchor, b
     finger->setAnchorPoint(anchor);
     finger->setPosition(at);
     finger->setFlippedX(flipped);
-    finger->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::MoveBy::create(0.3f, delta), engine::MoveBy::create(0.3f, delta * -1.f), engine::DelayTime::create(0.2f))));
+    AnimationManager::bobForever(finger, delta);
     return finger;
 }
 

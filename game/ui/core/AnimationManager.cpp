@@ -40,4 +40,10 @@ engine::Action* moveWithEaseOut(engine::Node* node, const engine::Vec2& from, co
     return move<engine::EaseExponentialOut>(node, from, to, delay, d, 900.f);
 }
 
+engine::Action* bobForever(engine::Node* node, const engine::Vec2& delta) {
+    if (!node) return nullptr;
+    return node->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::MoveBy::create(0.3f, delta), engine::MoveBy::create(0.3f, delta * -1.f), engine::DelayTime::create(0.2f))));
+}
+
 }  // namespace AnimationManager

@@ -19,6 +19,10 @@ engine::Action* moveWithBackOut(engine::Node* node, const engine::Vec2& from, co
 engine::Action* moveWithEaseOut(engine::Node* node, const engine::Vec2& from, const engine::Vec2& to, float delay,
                                 float d);
 
+// The bob of pointing fingers and arrows: moves `node` by `delta` and back in 0.3 s each, then
+// rests 0.2 s, forever. Answers the action run on the node.
+engine::Action* bobForever(engine::Node* node, const engine::Vec2& delta);
+
 // The time a move of `from` to `to` takes at `pointsPerSecond`, or `d` when it is not -1.
 float resolveDuration(const engine::Vec2& from, const engine::Vec2& to, float d, float pointsPerSecond);
 

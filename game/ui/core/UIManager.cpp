@@ -28,6 +28,7 @@
 #include "ui/pages/kitchen/UIRecipePage.h"
 #include "ui/pages/office/UIDebtRepayCertPage.h"
 #include "ui/pages/town/UIStampCardPage.h"
+#include "ui/core/AnimationManager.h"
 
 namespace {
 const char* const kPixel = "Game/bg/bg_black_150.png";
@@ -129,9 +130,7 @@ void UIManager::init() {
     pointerNode_->addChild(pointerTapBtn_);
     engine::Sprite* finger = engine::Sprite::createWithSpriteFrameName("finger_a_00.png");
     finger->setAnchorPoint(engine::Vec2(0, 1));
-    finger->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::MoveBy::create(0.3f, engine::Vec2(20, -20)), engine::MoveBy::create(0.3f, engine::Vec2(-20, 20)),
-        engine::DelayTime::create(0.2f))));
+    AnimationManager::bobForever(finger, engine::Vec2(20, -20));
     pointerNode_->addChild(finger);
 
     touchBlocker_ = pixelButton(screen);

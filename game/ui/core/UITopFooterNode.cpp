@@ -15,6 +15,7 @@
 #include "ui/widgets/NewIconImage.h"
 #include "ui/widgets/RewardCoinIconImage.h"
 #include "widgets/SmartButton.h"
+#include "ui/core/AnimationManager.h"
 
 namespace {
 const int kTabCount = GameConstant::TOP_MENU_TYPE_COUNT;
@@ -147,9 +148,7 @@ bool UITopFooterNode::setup(const TabCallback& callback) {
 
     finger_ = engine::Sprite::createWithSpriteFrameName("finger_b_00.png");
     finger_->setVisible(false);
-    finger_->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::MoveBy::create(0.3f, engine::Vec2(0, -20)), engine::MoveBy::create(0.3f, engine::Vec2(0, 20)),
-        engine::DelayTime::create(0.2f))));
+    AnimationManager::bobForever(finger_, engine::Vec2(0, -20));
     addChild(finger_, 2008);
 
     // The bar's blocker covers the bar alone, and each tab carries a guard of its own size that

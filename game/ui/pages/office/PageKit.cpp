@@ -12,6 +12,7 @@
 #include "ui/widgets/NewIconImage.h"
 #include "ui/pages/town/PageParts.h"
 #include "widgets/SmartButton.h"
+#include "ui/core/AnimationManager.h"
 
 using namespace engine;
 
@@ -76,9 +77,7 @@ SmartButton* swingingArrow(Node* parent, const Vec2& pos, int z, bool right, std
     if (right)
         for (Sprite* r : {b->getRendererNormal(), b->getRendererClicked(), b->getRendererDisabled()})
             if (r) r->setFlippedX(true);
-    const float d = right ? 20.f : -20.f;
-    b->runAction(RepeatForever::create(
-        Sequence::create(MoveBy::create(0.3f, Vec2(d, 0)), MoveBy::create(0.3f, Vec2(-d, 0)), DelayTime::create(0.2f))));
+    AnimationManager::bobForever(b, Vec2(right ? 20.f : -20.f, 0));
     parent->addChild(b, z);
     return b;
 }
