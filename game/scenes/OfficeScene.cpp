@@ -520,18 +520,14 @@ void OfficeScene::shopDesignBuyBtnCallback(int index) {
     if (bought) showDialog(text("GAME_TXT_SHOP_DESIGN_CHANGE"));
 }
 
-void OfficeScene::shopDesignSelectBtnCallback(int index) {
-    GameManager* gm = game_->getGameManager();
-    if (!gm) return;
-    gm->shopDesignManager->setSelect(index, true);
-    if (auto* page = dynamic_cast<UIShopDesignPage*>(openPage_.get())) page->refresh(index);
-    showDialog(text("GAME_TXT_SHOP_DESIGN_CHANGE"));
-}
+void OfficeScene::shopDesignSelectBtnCallback(int index) { setShopDesignSelected(index, true); }
 
-void OfficeScene::shopDesignDeselectBtnCallback(int index) {
+void OfficeScene::shopDesignDeselectBtnCallback(int index) { setShopDesignSelected(index, false); }
+
+void OfficeScene::setShopDesignSelected(int index, bool selected) {
     GameManager* gm = game_->getGameManager();
     if (!gm) return;
-    gm->shopDesignManager->setSelect(index, false);
+    gm->shopDesignManager->setSelect(index, selected);
     if (auto* page = dynamic_cast<UIShopDesignPage*>(openPage_.get())) page->refresh(index);
     showDialog(text("GAME_TXT_SHOP_DESIGN_CHANGE"));
 }

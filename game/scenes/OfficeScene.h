@@ -197,6 +197,8 @@ private:
     void dropStampCard();
     void endChangeBranchTutorial();
     void closeCloudSaveDialog();
+    // Wears or takes off a design, then shows the change on the open page and says so.
+    void setShopDesignSelected(int index, bool selected);
 
     AdsManager* adsManager_ = nullptr;
     Game* game_ = nullptr;
