@@ -6,8 +6,8 @@
 #include "engine/scene/Scene.h"
 #include "model/managers/GameManager.h"
 #include "scenes/FarmScene.h"
+#include "support/BenchmarkWithJava.h"
 #include "support/HeadlessGame.h"
-#include "support/JvmTestEnvironment.h"
 #include "ui/core/UIManager.h"
 
 namespace {
@@ -68,10 +68,4 @@ BENCHMARK(BM_FeverFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (!testsupport::JvmTestEnvironment::start()) return 1;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return testsupport::runBenchmarksWithJava(argc, argv); }

@@ -9,8 +9,8 @@
 #include "engine/scene/Sprite.h"
 #include "model/managers/GameManager.h"
 #include "scenes/MainScene.h"
+#include "support/BenchmarkWithJava.h"
 #include "support/HeadlessGame.h"
-#include "support/JvmTestEnvironment.h"
 #include "ui/core/UIDialogNode.h"
 #include "ui/core/UIManager.h"
 
@@ -111,10 +111,4 @@ BENCHMARK(BM_DialogOpenCloseWithPurge)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (!testsupport::JvmTestEnvironment::start()) return 1;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return testsupport::runBenchmarksWithJava(argc, argv); }
