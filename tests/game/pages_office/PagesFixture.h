@@ -99,28 +99,6 @@ protected:
 
     GameManager* gm() const { return Game::getInstance()->getGameManager(); }
 
-    // Adds the page to the scene as the owners do and lets the opening animation end.
-    template <class P> P* open(P* page, int z = 3020) {
-        EXPECT_NE(page, nullptr);
-        if (!page) return nullptr;
-        page->setPosition(Game::SCREEN_CENTER);
-        scene->addChild(page, z);
-        page->showByScale(false, 0.3f);
-        settle();
-        return page;
-    }
-    // Runs frames past a 0.3 s animation.
-    void settle(float seconds = 0.4f) { clock.advance(seconds); }
-    // A tap on the centre of `node`, then one frame.
-    void tap(const engine::Node* node, int id = 0) {
-        ASSERT_NE(node, nullptr);
-        touch.tapNode(node, id);
-        clock.step(1);
-    }
-    void tapAt(const engine::Vec2& world) {
-        touch.tap(world);
-        clock.step(1);
-    }
     // A world point on the dim background, well away from any page frame.
     static engine::Vec2 outside() { return engine::Vec2(Game::SCREEN_CENTER.x, 8.f); }
 
