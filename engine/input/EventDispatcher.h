@@ -45,6 +45,8 @@ public:
     void resumeEventListenersForTarget(Node* node, bool recursive = false);
     // Number of registered listeners (for tests).
     size_t listenerCount() const;
+    // The registered listeners, in registration order (for tests).
+    const std::vector<EventListener*>& getListeners() const { return listeners_; }
 
     // Turns all touch delivery off (while a scene transition runs) and on again. Turning it
     // off cancels the touches in progress.

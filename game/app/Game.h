@@ -105,6 +105,9 @@ public:
     void setStoreReviewListener(StoreReviewListener* listener);
     GameCenterListener* getGameCenterListener() const { return gameCenterListener_; }
     UserConsentListener* getUserConsentListener() const { return userConsentListener_; }
+    CommonListener* getCommonListener() const { return commonListener_; }
+    SocialShareListener* getSocialShareListener() const { return socialShareListener_; }
+    StoreReviewListener* getStoreReviewListener() const { return storeReviewListener_; }
 
     // ---- Text and list helpers ----
     // The local date `days` days from now, "%Y/%m/%d".

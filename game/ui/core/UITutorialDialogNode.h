@@ -54,6 +54,8 @@ public:
     int getCurrIndex() const { return currIndex; }
     int getEndIndex() const { return endIndex; }
     bool isLastMsg() const { return currIndex == endIndex; }
+    // The area that takes the tap on a message; shown only while the box waits for one.
+    engine::ui::Button* getTapBtn() const { return tapBtn; }
     // Opacity (0-255) and visibility of the dim background.
     void setBgOpacity(int opacity);
     void setBgVisible(bool visible);
