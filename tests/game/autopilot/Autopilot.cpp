@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "model/managers/GameManager.h"
 #include "services/LocaleManager.h"
+#include "ui/core/UICustomPage.h"
 #include "ui/core/UIManager.h"
 #include "ui/core/UITopFooterNode.h"
 #include "ui/core/UITopHeaderNode.h"
@@ -146,7 +147,14 @@ std::string Autopilot::tapPointer() {
     if (isShown(ui->getPointerTapBtn())) {
         return tap(testsupport::TouchInjector::centreOf(ui->getPointerTapBtn()), "pointer's tap area");
     }
-    return tap(pointer->getParent()->convertToWorldSpace(pointer->getPosition()), "control under the pointer");
+    // A player taps where the finger points; when that does nothing (the control's edge lies
+    // under something else), a little beside it, round the point.
+    static const engine::Vec2 kAround[] = {{0, 0}, {0, 25}, {0, -25}, {25, 0}, {-25, 0}};
+    const engine::Vec2 point = pointer->getParent()->convertToWorldSpace(pointer->getPosition());
+    pointerRetries_ = point == lastPointerPoint_ ? pointerRetries_ + 1 : 0;
+    lastPointerPoint_ = point;
+    const engine::Vec2 offset = kAround[pointerRetries_ % 5];
+    return tap(point + offset, "control under the pointer");
 }
 
 std::string Autopilot::tapFooterTarget() {
@@ -243,7 +251,12 @@ bool Autopilot::isShown(const engine::Node* node) {
         if (!n->isVisible()) return false;
         top = n;
     }
-    return top == engine::Director::getInstance()->getRunningScene();
+    if (top != engine::Director::getInstance()->getRunningScene()) return false;
+    // A page hides its content and keeps its own node shown.
+    if (auto* page = dynamic_cast<const UICustomPage*>(node)) {
+        if (page->getBaseNode() && page->getBaseNode() != node) return isShown(page->getBaseNode());
+    }
+    return true;
 }
 
 std::vector<engine::Node*> Autopilot::liveNodes() {

@@ -42,7 +42,8 @@ public:
 
     // The running scene's name: the scene's own, else its layer's class name ("" for none).
     static std::string sceneName();
-    // True when `node` and all its ancestors are visible and it hangs in the running scene.
+    // True when `node` and all its ancestors are visible and it hangs in the running scene
+    // (for a page: its content too).
     static bool isShown(const engine::Node* node);
     // Every node of the running scene's tree, and the trees the HUD keeps out of the scene.
     static std::vector<engine::Node*> liveNodes();
@@ -66,6 +67,9 @@ private:
     int wait_ = 0;
     int touches_ = 0;
     int sweep_ = 0;
+    // Taps at the same plain pointer so far, each a little beside the last.
+    int pointerRetries_ = 0;
+    engine::Vec2 lastPointerPoint_;
     std::deque<std::string> lastTouches_;
     std::vector<std::string> scenes_;
     std::string failure_;

@@ -230,7 +230,9 @@ protected:
         ASSERT_EQ(stored.size(), live.size());
         for (size_t i = 0; i < live.size(); ++i) EXPECT_EQ(stored[i], live[i]);
 
-        // The HUD is handed back: bars and screen take touches, no guide is left on screen.
+        // The HUD is handed back once the last message has faded: bars and screen take
+        // touches, no guide is left on screen.
+        pilot.idle(60);
         UIManager* ui = hud();
         EXPECT_FALSE(Autopilot::isShown(ui->getTouchBlocker())) << "main touch still off";
         EXPECT_FALSE(Autopilot::isShown(ui->getFooter()->getFooterBlocker())) << "footer still off";
