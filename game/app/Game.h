@@ -106,7 +106,6 @@ public:
     GameCenterListener* getGameCenterListener() const { return gameCenterListener_; }
     UserConsentListener* getUserConsentListener() const { return userConsentListener_; }
     CommonListener* getCommonListener() const { return commonListener_; }
-    SocialShareListener* getSocialShareListener() const { return socialShareListener_; }
     StoreReviewListener* getStoreReviewListener() const { return storeReviewListener_; }
 
     // ---- Text and list helpers ----

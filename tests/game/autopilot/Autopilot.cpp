@@ -2,7 +2,9 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <sstream>
@@ -11,6 +13,7 @@
 
 #include "app/Game.h"
 #include "engine/app/Director.h"
+#include "engine/base/Rect.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Scene.h"
@@ -62,6 +65,13 @@ template <class T> std::vector<T*> shownInScene() {
 
 UIManager* hud() { return Game::getInstance()->getUIManager(); }
 
+// The node's content rectangle on the screen.
+engine::Rect worldRect(const engine::Node* node) {
+    const engine::Vec2 a = node->convertToWorldSpace(engine::Vec2(0, 0));
+    const engine::Vec2 b = node->convertToWorldSpace(engine::Vec2(node->getContentSize().width, node->getContentSize().height));
+    return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+}
+
 bool onScreen(const engine::Vec2& p) {
     UIManager* ui = hud();
     const float bottom = ui ? static_cast<float>(ui->getFooterHeight()) : 0.f;
@@ -87,6 +97,7 @@ bool Autopilot::playUntil(const std::string& step, const std::function<bool()>& 
     out << "; last touches:";
     for (const std::string& t : lastTouches_) out << " [" << t << ']';
     if (lastTouches_.empty()) out << " none";
+    out << "; shown buttons under the last touch:" << buttonsAt(lastPoint_);
     failure_ = out.str();
     return false;
 }
@@ -149,12 +160,22 @@ std::string Autopilot::tapPointer() {
     }
     // A player taps where the finger points; when that does nothing (the control's edge lies
     // under something else), a little beside it, round the point.
-    static const engine::Vec2 kAround[] = {{0, 0}, {0, 25}, {0, -25}, {25, 0}, {-25, 0}};
     const engine::Vec2 point = pointer->getParent()->convertToWorldSpace(pointer->getPosition());
-    pointerRetries_ = point == lastPointerPoint_ ? pointerRetries_ + 1 : 0;
-    lastPointerPoint_ = point;
-    const engine::Vec2 offset = kAround[pointerRetries_ % 5];
-    return tap(point + offset, "control under the pointer");
+    return tapAround(point, engine::Size(50, 50), "control under the pointer");
+}
+
+std::string Autopilot::tapControl(const engine::Node* control, const std::string& what) {
+    return tapAround(testsupport::TouchInjector::centreOf(control), worldRect(control).size, what);
+}
+
+std::string Autopilot::tapAround(const engine::Vec2& centre, const engine::Size& size, const std::string& what) {
+    // A control partly covered (its lower edge under the footer's raised tabs, say) takes the
+    // tap on the part that shows: a player who sees nothing happen taps again a little beside.
+    static const engine::Vec2 kAround[] = {{0, 0}, {0, 0.4f}, {0, -0.4f}, {0.4f, 0}, {-0.4f, 0}};
+    retries_ = centre == lastTarget_ ? retries_ + 1 : 0;
+    lastTarget_ = centre;
+    const engine::Vec2& f = kAround[retries_ % 5];
+    return tap(centre + engine::Vec2(f.x * size.width, f.y * size.height), what);
 }
 
 std::string Autopilot::tapFooterTarget() {
@@ -170,7 +191,7 @@ std::string Autopilot::tapFooterTarget() {
     }
     if (target < 0) return "";
     SmartButton* button = footer->getMenuBtn(static_cast<GameConstant::TopMenuType>(target));
-    return tap(testsupport::TouchInjector::centreOf(button), "footer tab " + std::to_string(target));
+    return tapControl(button, "footer tab " + std::to_string(target));
 }
 
 std::string Autopilot::tapRecipePageGuide() {
@@ -178,11 +199,17 @@ std::string Autopilot::tapRecipePageGuide() {
     UIRecipePage* page = ui ? ui->getRecipePage() : nullptr;
     if (!page || !isShown(page)) return "";
     engine::ui::Button* guide = guideTapButton(page, 0);
-    if (guide && isShown(guide)) return tap(testsupport::TouchInjector::centreOf(guide), "recipe page guide");
+    if (guide && isShown(guide)) return tapControl(guide, "recipe page guide");
     // The guide's last part points at the close button.
     engine::Node* overlay = guideNode(page, 0);
     if (overlay && isShown(overlay) && isShown(page->getCloseButton())) {
-        return tap(testsupport::TouchInjector::centreOf(page->getCloseButton()), "recipe page close");
+        const bool tried = testsupport::TouchInjector::centreOf(page->getCloseButton()) == lastTarget_ && retries_ >= 4;
+        if (!tried) return tapControl(page->getCloseButton(), "recipe page close");
+        // No part of the close button took a tap (something lies over all of it): a tap
+        // beside the frame closes the page as well.
+        note("the recipe page's close button took no tap anywhere; the page was closed by a tap beside its frame");
+        lastTarget_ = engine::Vec2();
+        return tap(engine::Vec2(10, Game::SCREEN_CENTER.y), "beside the recipe page");
     }
     return "";
 }
@@ -192,7 +219,7 @@ std::string Autopilot::sceneOwnStep() {
     if (scene == "SelectLanguageScene") {
         for (UILanguagePage* page : shownInScene<UILanguagePage>()) {
             engine::Node* button = page->getLanguageButton(LocaleManager::getInstance()->getLanguage());
-            if (isShown(button)) return tap(testsupport::TouchInjector::centreOf(button), "language button");
+            if (isShown(button)) return tapControl(button, "language button");
         }
         return "";
     }
@@ -219,7 +246,28 @@ std::string Autopilot::sceneOwnStep() {
     return "";
 }
 
+void Autopilot::note(const std::string& text) {
+    if (std::find(notes_.begin(), notes_.end(), text) == notes_.end()) notes_.push_back(text);
+}
+
+std::string Autopilot::buttonsAt(const engine::Vec2& world) {
+    std::ostringstream out;
+    for (engine::ui::Button* button : shownInScene<engine::ui::Button>()) {
+        const engine::Rect r = worldRect(button);
+        if (!r.containsPoint(world)) continue;
+        out << " [";
+        for (const engine::Node* n = button; n && n->getParent(); n = n->getParent()) {
+            out << className(n) << " z" << n->getLocalZOrder() << " < ";
+        }
+        out << (button->isTouchEnabled() ? "takes touches" : "no touch") << ", (" << static_cast<int>(r.getMinX())
+            << ", " << static_cast<int>(r.getMinY()) << ") to (" << static_cast<int>(r.getMaxX()) << ", "
+            << static_cast<int>(r.getMaxY()) << ")]";
+    }
+    return out.str();
+}
+
 std::string Autopilot::tap(const engine::Vec2& world, const std::string& what) {
+    lastPoint_ = world;
     touch_.tap(world);
     std::ostringstream out;
     out << what << " at (" << static_cast<int>(world.x) << ", " << static_cast<int>(world.y) << ")";

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
 #include "support/ManualClock.h"
 #include "support/TouchInjector.h"
@@ -37,6 +38,8 @@ public:
     const std::string& failure() const { return failure_; }
     // Every scene the game ran, by name, in order, each once per stay.
     const std::vector<std::string>& scenesSeen() const { return scenes_; }
+    // What the autopilot had to do beyond what the screens show a player, one line each.
+    const std::vector<std::string>& notes() const { return notes_; }
     // The touches made so far.
     int touchCount() const { return touches_; }
 
@@ -59,18 +62,26 @@ private:
     std::string tapRecipePageGuide();
     std::string sceneOwnStep();
     std::string tap(const engine::Vec2& world, const std::string& what);
+    // Taps `control`, or (tapped at the same place just before) a little beside its centre.
+    std::string tapControl(const engine::Node* control, const std::string& what);
+    std::string tapAround(const engine::Vec2& centre, const engine::Size& size, const std::string& what);
     std::string swipe(const engine::Vec2& from, const engine::Vec2& to, const std::string& what);
     void noteScene();
+    void note(const std::string& text);
+    // The shown buttons whose rectangle holds `world`, each with its parents and z-orders.
+    static std::string buttonsAt(const engine::Vec2& world);
 
     testsupport::ManualClock& clock_;
     testsupport::TouchInjector& touch_;
     int wait_ = 0;
     int touches_ = 0;
     int sweep_ = 0;
-    // Taps at the same plain pointer so far, each a little beside the last.
-    int pointerRetries_ = 0;
-    engine::Vec2 lastPointerPoint_;
+    // Taps at the same target so far, each a little beside the last.
+    int retries_ = 0;
+    engine::Vec2 lastTarget_;
+    engine::Vec2 lastPoint_;
     std::deque<std::string> lastTouches_;
     std::vector<std::string> scenes_;
     std::string failure_;
+    std::vector<std::string> notes_;
 };

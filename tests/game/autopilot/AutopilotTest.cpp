@@ -2,6 +2,7 @@
 // language, the opening story, the shop floor, the town's book shop and recipe page, the farm,
 // the kitchen and the shop floor again, to the end of the tutorial and its save.
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 #include <map>
 #include <memory>
@@ -266,6 +267,10 @@ protected:
         launch();
         const int startCoins = gm()->getCoin();
         const std::string stop = playTutorial(true, restartAfterTown);
+        std::string path;
+        for (const std::string& name : pilot.scenesSeen()) path += " " + name;
+        std::printf("[autopilot] %d touches through%s\n", pilot.touchCount(), path.c_str());
+        for (const std::string& line : pilot.notes()) std::printf("[autopilot] %s\n", line.c_str());
         if (stop == "failed" || HasFailure()) return;
         if (!stop.empty()) GTEST_SKIP() << "the autopilot stops at " << stop << " (" << pilot.touchCount() << " touches)";
         checkFinishedTutorial(startCoins);
