@@ -158,7 +158,6 @@ protected:
 
         if (!HasPointerSteps<TownScene>::value) return "town: this build's town has no tutorial steps";
         if (!play("town: book shop, book 1", [] { return gm()->bookManager->hasBought(kFirstBook); })) return "failed";
-        bookBought = true;
         if (!HasCloseGuide<UIRecipePage>::value) return "town: this build's recipe page has no book tutorial";
         bool recipeSeen = false;
         if (!play("town: the recipe page and its book tutorial", [&recipeSeen] {
@@ -278,7 +277,6 @@ protected:
 
     Autopilot pilot{clock, touch};
     std::map<int, int> atKitchen;
-    bool bookBought = false;
 };
 
 TEST_F(AutopilotTest, ANewPlayerPlaysTheTutorialToItsEndByTouchesAlone) { playAndCheck(false); }
