@@ -47,6 +47,7 @@
 #include "ui/core/UITutorialDialogNode.h"
 #include "ui/pages/kitchen/UICookDevelopResultPage.h"
 #include "ui/pages/kitchen/UIRecipePage.h"
+#include "ui/pages/town/UITownShopPage.h"
 
 using testsupport::JvmTestEnvironment;
 
@@ -61,6 +62,8 @@ template <class T>
 struct HasPointerSteps<T, std::void_t<decltype(&T::tutorialPointClickBtnCallback)>> : std::true_type {};
 template <class T, class = void> struct HasCloseGuide : std::false_type {};
 template <class T> struct HasCloseGuide<T, std::void_t<decltype(&T::showCloseTutorial)>> : std::true_type {};
+template <class T, class = void> struct HasBuyDialogs : std::false_type {};
+template <class T> struct HasBuyDialogs<T, std::void_t<decltype(&T::dialogConfirmBtnCallback)>> : std::true_type {};
 #if __has_include("scenes/OpeningScene.h")
 constexpr bool kHasOpening = true;
 #else
@@ -157,6 +160,7 @@ protected:
         if (!play("shop floor", [] { return scene() == "TownScene"; })) return "failed";
 
         if (!HasPointerSteps<TownScene>::value) return "town: this build's town has no tutorial steps";
+        if (!HasBuyDialogs<UITownShopPage>::value) return "town: this build's book shop page has no buy buttons";
         if (!play("town: book shop, book 1", [] { return gm()->bookManager->hasBought(kFirstBook); })) return "failed";
         if (!HasCloseGuide<UIRecipePage>::value) return "town: this build's recipe page has no book tutorial";
         bool recipeSeen = false;
