@@ -26,7 +26,9 @@ std::string join(const std::vector<int>& values) {
 
 std::vector<std::string> snapshotGame(GameManager* game) {
     std::vector<std::string> lines;
-    auto add = [&lines](const std::string& name, const std::string& value) { lines.push_back(name + "=" + value); };
+    auto add = [&lines](const std::string& name, const std::string& value) {
+        lines.push_back(name + "=" + value);
+    };
     auto num = [](long long v) { return std::to_string(v); };
     add("coin", num(game->getCoin()));
     add("coinTotal", num(game->getCoinTotal()));
@@ -40,7 +42,8 @@ std::vector<std::string> snapshotGame(GameManager* game) {
     add("harvests", num(game->getFarmHarvestCount()));
     for (int f = 0; f < GameConstant::ITEM_TYPE_COUNT; ++f) {
         auto farm = static_cast<GameConstant::ItemType>(f);
-        add("farm" + num(f), num(game->getFarmHarvestReadyCount(farm)) + "/" + num(game->getCurrFarmLevel(farm)));
+        add("farm" + num(f),
+            num(game->getFarmHarvestReadyCount(farm)) + "/" + num(game->getCurrFarmLevel(farm)));
     }
     for (int id = 1; id <= ItemManager::ITEM_COUNT; ++id) {
         add("item" + num(id), num(game->itemManager->getItem(id)->getQuantity()));
@@ -59,7 +62,8 @@ std::vector<std::string> snapshotGame(GameManager* game) {
     for (int shop = 0; shop < ShopBranchManager::SHOP_COUNT; ++shop) {
         add("stock" + num(shop), join(shops->getInShockProductIndexList(shop)));
         add("sold" + num(shop), num(shops->getSellCount(shop)));
-        add("sellStart" + num(shop), num(shops->getSellStartTime(shop)) + "+" + num(shops->getSellDuration(shop)));
+        add("sellStart" + num(shop),
+            num(shops->getSellStartTime(shop)) + "+" + num(shops->getSellDuration(shop)));
     }
     add("historyPrice", join(shops->getSellHistoryPriceList()));
     add("historyProduct", join(shops->getSellHistoryProductIndexList()));

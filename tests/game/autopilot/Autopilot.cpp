@@ -15,8 +15,8 @@
 #include "engine/app/Director.h"
 #include "engine/base/Rect.h"
 #include "engine/input/EventDispatcher.h"
-#include "engine/scene/Sprite.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "model/managers/GameManager.h"
 #include "services/LocaleManager.h"
@@ -32,28 +32,41 @@
 namespace {
 
 // The recipe page's guide, where the page has one: its tap button and its overlay.
-template <class P> auto guideTapButton(P* page, int) -> decltype(page->getTutorialTapButton()) {
+template <class P>
+auto guideTapButton(P* page, int) -> decltype(page->getTutorialTapButton()) {
     return page->getTutorialTapButton();
 }
-template <class P> engine::ui::Button* guideTapButton(P*, long) { return nullptr; }
-template <class P> auto guideNode(P* page, int) -> decltype(page->getTutorialNode()) { return page->getTutorialNode(); }
-template <class P> engine::Node* guideNode(P*, long) { return nullptr; }
+template <class P>
+engine::ui::Button* guideTapButton(P*, long) {
+    return nullptr;
+}
+template <class P>
+auto guideNode(P* page, int) -> decltype(page->getTutorialNode()) {
+    return page->getTutorialNode();
+}
+template <class P>
+engine::Node* guideNode(P*, long) {
+    return nullptr;
+}
 
 std::string className(const engine::Node* node) {
     const char* mangled = typeid(*node).name();
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
     return status == 0 && name ? name.get() : mangled;
 }
 
-template <class T> void collect(engine::Node* node, std::vector<T*>& out) {
+template <class T>
+void collect(engine::Node* node, std::vector<T*>& out) {
     if (!node) return;
     if (T* t = dynamic_cast<T*>(node)) out.push_back(t);
     for (engine::Node* child : node->getChildren()) collect(child, out);
 }
 
 // The shown nodes of type T in the running scene, back to front.
-template <class T> std::vector<T*> shownInScene() {
+template <class T>
+std::vector<T*> shownInScene() {
     std::vector<T*> all;
     collect(engine::Director::getInstance()->getRunningScene(), all);
     std::vector<T*> shown;
@@ -68,20 +81,24 @@ UIManager* hud() { return Game::getInstance()->getUIManager(); }
 // The node's content rectangle on the screen.
 engine::Rect worldRect(const engine::Node* node) {
     const engine::Vec2 a = node->convertToWorldSpace(engine::Vec2(0, 0));
-    const engine::Vec2 b = node->convertToWorldSpace(engine::Vec2(node->getContentSize().width, node->getContentSize().height));
-    return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+    const engine::Vec2 b = node->convertToWorldSpace(
+        engine::Vec2(node->getContentSize().width, node->getContentSize().height));
+    return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x),
+                        std::abs(b.y - a.y));
 }
 
 bool onScreen(const engine::Vec2& p) {
     UIManager* ui = hud();
     const float bottom = ui ? static_cast<float>(ui->getFooterHeight()) : 0.f;
-    const float top = Game::SCREEN_SIZE.height - (ui ? static_cast<float>(ui->getHeaderHeight()) : 0.f);
+    const float top =
+        Game::SCREEN_SIZE.height - (ui ? static_cast<float>(ui->getHeaderHeight()) : 0.f);
     return p.x > 20 && p.x < Game::SCREEN_SIZE.width - 20 && p.y > bottom && p.y < top;
 }
 
 }  // namespace
 
-bool Autopilot::playUntil(const std::string& step, const std::function<bool()>& reached, int frameBudget) {
+bool Autopilot::playUntil(const std::string& step, const std::function<bool()>& reached,
+                          int frameBudget) {
     failure_.clear();
     for (int i = 0; i < frameBudget; ++i) {
         if (reached()) return true;
@@ -89,9 +106,10 @@ bool Autopilot::playUntil(const std::string& step, const std::function<bool()>& 
     }
     if (reached()) return true;
     std::ostringstream out;
-    out << "step \"" << step << "\" not reached within " << frameBudget << " frames; stuck in scene \""
-        << sceneName() << "\"";
-    if (GameManager* gm = Game::getInstance()->getGameManager()) out << " at tutorial index " << gm->getTutorialIndex();
+    out << "step \"" << step << "\" not reached within " << frameBudget
+        << " frames; stuck in scene \"" << sceneName() << "\"";
+    if (GameManager* gm = Game::getInstance()->getGameManager())
+        out << " at tutorial index " << gm->getTutorialIndex();
     out << "; scenes so far:";
     for (const std::string& s : scenes_) out << ' ' << s;
     out << "; last touches:";
@@ -133,8 +151,9 @@ void Autopilot::noteScene() {
 }
 
 std::string Autopilot::touchSomething() {
-    for (auto next : {&Autopilot::tapTutorialBox, &Autopilot::tapPointer, &Autopilot::tapFooterTarget,
-                      &Autopilot::tapRecipePageGuide, &Autopilot::sceneOwnStep}) {
+    for (auto next :
+         {&Autopilot::tapTutorialBox, &Autopilot::tapPointer, &Autopilot::tapFooterTarget,
+          &Autopilot::tapRecipePageGuide, &Autopilot::sceneOwnStep}) {
         std::string what = (this->*next)();
         if (!what.empty()) return what;
     }
@@ -145,7 +164,8 @@ std::string Autopilot::tapTutorialBox() {
     // The HUD's box and the opening story's box alike: a shown box whose tap area is up.
     for (UITutorialDialogNode* box : shownInScene<UITutorialDialogNode>()) {
         if (isShown(box->getTapBtn()) && box->getTapBtn()->isTouchEnabled()) {
-            return tap(testsupport::TouchInjector::centreOf(box), "message " + std::to_string(box->getCurrIndex()));
+            return tap(testsupport::TouchInjector::centreOf(box),
+                       "message " + std::to_string(box->getCurrIndex()));
         }
     }
     return "";
@@ -156,7 +176,8 @@ std::string Autopilot::tapPointer() {
     if (!ui || !isShown(ui->getPointerNode())) return "";
     engine::Node* pointer = ui->getPointerNode();
     if (isShown(ui->getPointerTapBtn())) {
-        return tap(testsupport::TouchInjector::centreOf(ui->getPointerTapBtn()), "pointer's tap area");
+        return tap(testsupport::TouchInjector::centreOf(ui->getPointerTapBtn()),
+                   "pointer's tap area");
     }
     // A player taps where the finger points; when that does nothing (the control's edge lies
     // under something else), a little beside it, round the point.
@@ -168,7 +189,8 @@ std::string Autopilot::tapControl(const engine::Node* control, const std::string
     return tapAround(testsupport::TouchInjector::centreOf(control), worldRect(control).size, what);
 }
 
-std::string Autopilot::tapAround(const engine::Vec2& centre, const engine::Size& size, const std::string& what) {
+std::string Autopilot::tapAround(const engine::Vec2& centre, const engine::Size& size,
+                                 const std::string& what) {
     // A control partly covered (its lower edge under the footer's raised tabs, say) takes the
     // tap on the part that shows: a player who sees nothing happen taps again a little beside.
     static const engine::Vec2 kAround[] = {{0, 0}, {0, 0.4f}, {0, -0.4f}, {0.4f, 0}, {-0.4f, 0}};
@@ -180,7 +202,9 @@ std::string Autopilot::tapAround(const engine::Vec2& centre, const engine::Size&
 
 std::string Autopilot::tapFooterTarget() {
     UIManager* ui = hud();
-    if (!ui || !ui->isFooterTutorialMode() || !ui->getFooter() || !isShown(ui->getFooter()->getFinger())) return "";
+    if (!ui || !ui->isFooterTutorialMode() || !ui->getFooter() ||
+        !isShown(ui->getFooter()->getFinger()))
+        return "";
     UITopFooterNode* footer = ui->getFooter();
     int target = -1;
     for (int tab = 0; tab < GameConstant::TOP_MENU_TYPE_COUNT; ++tab) {
@@ -203,11 +227,15 @@ std::string Autopilot::tapRecipePageGuide() {
     // The guide's last part points at the close button.
     engine::Node* overlay = guideNode(page, 0);
     if (overlay && isShown(overlay) && isShown(page->getCloseButton())) {
-        const bool tried = testsupport::TouchInjector::centreOf(page->getCloseButton()) == lastTarget_ && retries_ >= 4;
+        const bool tried =
+            testsupport::TouchInjector::centreOf(page->getCloseButton()) == lastTarget_ &&
+            retries_ >= 4;
         if (!tried) return tapControl(page->getCloseButton(), "recipe page close");
         // No part of the close button took a tap (something lies over all of it): a tap
         // beside the frame closes the page as well.
-        note("the recipe page's close button took no tap anywhere; the page was closed by a tap beside its frame");
+        note(
+            "the recipe page's close button took no tap anywhere; the page was closed by a tap "
+            "beside its frame");
         lastTarget_ = engine::Vec2();
         return tap(engine::Vec2(10, Game::SCREEN_CENTER.y), "beside the recipe page");
     }
@@ -218,7 +246,8 @@ std::string Autopilot::sceneOwnStep() {
     const std::string scene = sceneName();
     if (scene == "SelectLanguageScene") {
         for (UILanguagePage* page : shownInScene<UILanguagePage>()) {
-            engine::Node* button = page->getLanguageButton(LocaleManager::getInstance()->getLanguage());
+            engine::Node* button =
+                page->getLanguageButton(LocaleManager::getInstance()->getLanguage());
             if (isShown(button)) return tapControl(button, "language button");
         }
         return "";
@@ -259,9 +288,9 @@ std::string Autopilot::buttonsAt(const engine::Vec2& world) {
         for (const engine::Node* n = button; n && n->getParent(); n = n->getParent()) {
             out << className(n) << " z" << n->getLocalZOrder() << " < ";
         }
-        out << (button->isTouchEnabled() ? "takes touches" : "no touch") << ", (" << static_cast<int>(r.getMinX())
-            << ", " << static_cast<int>(r.getMinY()) << ") to (" << static_cast<int>(r.getMaxX()) << ", "
-            << static_cast<int>(r.getMaxY()) << ")]";
+        out << (button->isTouchEnabled() ? "takes touches" : "no touch") << ", ("
+            << static_cast<int>(r.getMinX()) << ", " << static_cast<int>(r.getMinY()) << ") to ("
+            << static_cast<int>(r.getMaxX()) << ", " << static_cast<int>(r.getMaxY()) << ")]";
     }
     return out.str();
 }
@@ -274,7 +303,8 @@ std::string Autopilot::tap(const engine::Vec2& world, const std::string& what) {
     return out.str();
 }
 
-std::string Autopilot::swipe(const engine::Vec2& from, const engine::Vec2& to, const std::string& what) {
+std::string Autopilot::swipe(const engine::Vec2& from, const engine::Vec2& to,
+                             const std::string& what) {
     touch_.down(from);
     for (int i = 1; i <= 6; ++i) {
         clock_.step(1);
@@ -312,11 +342,14 @@ std::vector<engine::Node*> Autopilot::liveNodes() {
     collect(engine::Director::getInstance()->getRunningScene(), nodes);
     if (UIManager* ui = hud()) {
         // Kept by the HUD between visits, outside any scene while closed.
-        if (ui->getRecipePage() && !ui->getRecipePage()->getParent()) collect<engine::Node>(ui->getRecipePage(), nodes);
-        for (engine::Node* kept : {static_cast<engine::Node*>(ui->getHeader()), static_cast<engine::Node*>(ui->getFooter()),
-                                   ui->getNoticeLayer(), static_cast<engine::Node*>(ui->getTutorialDialog()),
-                                   ui->getPointerNode(), static_cast<engine::Node*>(ui->getTouchBlocker()),
-                                   static_cast<engine::Node*>(ui->getTapCatcher())}) {
+        if (ui->getRecipePage() && !ui->getRecipePage()->getParent())
+            collect<engine::Node>(ui->getRecipePage(), nodes);
+        for (engine::Node* kept :
+             {static_cast<engine::Node*>(ui->getHeader()),
+              static_cast<engine::Node*>(ui->getFooter()), ui->getNoticeLayer(),
+              static_cast<engine::Node*>(ui->getTutorialDialog()), ui->getPointerNode(),
+              static_cast<engine::Node*>(ui->getTouchBlocker()),
+              static_cast<engine::Node*>(ui->getTapCatcher())}) {
             if (kept && !kept->getParent()) collect(kept, nodes);
         }
     }

@@ -26,7 +26,8 @@ public:
     // Frames between two touches: about a fifth of a second, a brisk player.
     static constexpr int kFramesBetweenTouches = 12;
 
-    Autopilot(testsupport::ManualClock& clock, testsupport::TouchInjector& touch) : clock_(clock), touch_(touch) {}
+    Autopilot(testsupport::ManualClock& clock, testsupport::TouchInjector& touch)
+        : clock_(clock), touch_(touch) {}
 
     // Plays frame by frame until `reached` holds (true) or `frameBudget` frames have run
     // (false; failure() then says where it stuck).
@@ -64,7 +65,8 @@ private:
     std::string tap(const engine::Vec2& world, const std::string& what);
     // Taps `control`, or (tapped at the same place just before) a little beside its centre.
     std::string tapControl(const engine::Node* control, const std::string& what);
-    std::string tapAround(const engine::Vec2& centre, const engine::Size& size, const std::string& what);
+    std::string tapAround(const engine::Vec2& centre, const engine::Size& size,
+                          const std::string& what);
     std::string swipe(const engine::Vec2& from, const engine::Vec2& to, const std::string& what);
     void noteScene();
     void note(const std::string& text);

@@ -55,15 +55,23 @@ namespace {
 
 // Which screens of this build carry their tutorial steps. A screen still standing in for its
 // real one has none, and the autopilot stops before it, naming the step.
-template <class T, class = void> struct HasTapSteps : std::false_type {};
-template <class T> struct HasTapSteps<T, std::void_t<decltype(&T::tutorialTapBtnCallback)>> : std::true_type {};
-template <class T, class = void> struct HasPointerSteps : std::false_type {};
+template <class T, class = void>
+struct HasTapSteps : std::false_type {};
 template <class T>
-struct HasPointerSteps<T, std::void_t<decltype(&T::tutorialPointClickBtnCallback)>> : std::true_type {};
-template <class T, class = void> struct HasCloseGuide : std::false_type {};
-template <class T> struct HasCloseGuide<T, std::void_t<decltype(&T::showCloseTutorial)>> : std::true_type {};
-template <class T, class = void> struct HasBuyDialogs : std::false_type {};
-template <class T> struct HasBuyDialogs<T, std::void_t<decltype(&T::dialogConfirmBtnCallback)>> : std::true_type {};
+struct HasTapSteps<T, std::void_t<decltype(&T::tutorialTapBtnCallback)>> : std::true_type {};
+template <class T, class = void>
+struct HasPointerSteps : std::false_type {};
+template <class T>
+struct HasPointerSteps<T, std::void_t<decltype(&T::tutorialPointClickBtnCallback)>>
+    : std::true_type {};
+template <class T, class = void>
+struct HasCloseGuide : std::false_type {};
+template <class T>
+struct HasCloseGuide<T, std::void_t<decltype(&T::showCloseTutorial)>> : std::true_type {};
+template <class T, class = void>
+struct HasBuyDialogs : std::false_type {};
+template <class T>
+struct HasBuyDialogs<T, std::void_t<decltype(&T::dialogConfirmBtnCallback)>> : std::true_type {};
 #if __has_include("scenes/OpeningScene.h")
 constexpr bool kHasOpening = true;
 #else
@@ -79,7 +87,8 @@ std::string scene() { return Autopilot::sceneName(); }
 GameManager* gm() { return Game::getInstance()->getGameManager(); }
 UIManager* hud() { return Game::getInstance()->getUIManager(); }
 
-template <class T> bool anyShown() {
+template <class T>
+bool anyShown() {
     for (engine::Node* node : Autopilot::liveNodes()) {
         if (dynamic_cast<T*>(node) && Autopilot::isShown(node)) return true;
     }
@@ -93,13 +102,15 @@ bool stocked(int shop, int productId) {
 
 std::map<int, int> itemQuantities() {
     std::map<int, int> quantities;
-    for (int id = 1; id <= ItemManager::ITEM_COUNT; ++id) quantities[id] = gm()->itemManager->getItem(id)->getQuantity();
+    for (int id = 1; id <= ItemManager::ITEM_COUNT; ++id)
+        quantities[id] = gm()->itemManager->getItem(id)->getQuantity();
     return quantities;
 }
 
 // Whether `listener` is null or one of the live nodes (compared by address only, so that a
 // listener left behind by a freed node is never touched).
-template <class L> bool heldByLiveNode(L* listener, const std::vector<engine::Node*>& live) {
+template <class L>
+bool heldByLiveNode(L* listener, const std::vector<engine::Node*>& live) {
     if (!listener) return true;
     for (engine::Node* node : live) {
         if (dynamic_cast<L*>(node) == listener) return true;
@@ -122,7 +133,8 @@ protected:
         // Premium events follow the wall clock; one running would add its notice to the
         // shop floor once the tutorial ends. Pinned to a day outside all of them.
         for (int n = 1; n <= 3; ++n) {
-            if (PremiumEvent* event = gm()->premiumShopManager->getPremiumEvent(n)) event->refresh(localTime(12, 0));
+            if (PremiumEvent* event = gm()->premiumShopManager->getPremiumEvent(n))
+                event->refresh(localTime(12, 0));
         }
     }
 
@@ -150,19 +162,26 @@ protected:
         if (newPlayer) {
             if (!play("splash", [] { return scene() == "SelectLanguageScene"; })) return "failed";
             if (!play("language", [] { return scene() == "OpeningScene"; })) return "failed";
-            if (!play("the five opening messages", [] { return scene() == "MainScene"; })) return "failed";
+            if (!play("the five opening messages", [] { return scene() == "MainScene"; }))
+                return "failed";
         } else if (!play("splash", [] { return scene() == "MainScene"; })) {
             return "failed";
         }
         EXPECT_EQ(gm()->getTutorialIndex(), GameConstant::TUTORIAL_INDEX_RUNNING);
 
-        if (!HasTapSteps<MainScene>::value) return "shop floor: this build's shop floor has no tutorial steps";
+        if (!HasTapSteps<MainScene>::value)
+            return "shop floor: this build's shop floor has no tutorial steps";
         if (!play("shop floor", [] { return scene() == "TownScene"; })) return "failed";
 
-        if (!HasPointerSteps<TownScene>::value) return "town: this build's town has no tutorial steps";
-        if (!HasBuyDialogs<UITownShopPage>::value) return "town: this build's book shop page has no buy buttons";
-        if (!play("town: book shop, book 1", [] { return gm()->bookManager->hasBought(kFirstBook); })) return "failed";
-        if (!HasCloseGuide<UIRecipePage>::value) return "town: this build's recipe page has no book tutorial";
+        if (!HasPointerSteps<TownScene>::value)
+            return "town: this build's town has no tutorial steps";
+        if (!HasBuyDialogs<UITownShopPage>::value)
+            return "town: this build's book shop page has no buy buttons";
+        if (!play("town: book shop, book 1",
+                  [] { return gm()->bookManager->hasBought(kFirstBook); }))
+            return "failed";
+        if (!HasCloseGuide<UIRecipePage>::value)
+            return "town: this build's recipe page has no book tutorial";
         bool recipeSeen = false;
         if (!play("town: the recipe page and its book tutorial", [&recipeSeen] {
                 UIRecipePage* page = hud()->getRecipePage();
@@ -181,16 +200,22 @@ protected:
 
         if (!HasTapSteps<FarmScene>::value) return "farm: this build's farm has no tutorial steps";
         const int harvestsBefore = gm()->getFarmHarvestCount();
-        if (!play("farm: one harvest per farm", [] { return scene() == "CookScene"; })) return "failed";
+        if (!play("farm: one harvest per farm", [] { return scene() == "CookScene"; }))
+            return "failed";
         EXPECT_GE(gm()->getFarmHarvestCount() - harvestsBefore, GameConstant::ITEM_TYPE_COUNT);
 
-        if (!HasPointerSteps<CookScene>::value) return "kitchen: this build's kitchen has no tutorial steps";
+        if (!HasPointerSteps<CookScene>::value)
+            return "kitchen: this build's kitchen has no tutorial steps";
         atKitchen = itemQuantities();
         Product* first = gm()->productManager->getProduct(kFirstProduct);
-        if (!play("kitchen: picker and develop", [first] { return first->hasCooked(); })) return "failed";
-        if (!play("kitchen: result", [] { return !anyShown<UICookDevelopResultPage>(); })) return "failed";
-        if (!play("kitchen: produce tab, product 74", [] { return stocked(0, kFirstProduct); })) return "failed";
-        if (!play("kitchen: back to the shop floor", [] { return scene() == "MainScene"; })) return "failed";
+        if (!play("kitchen: picker and develop", [first] { return first->hasCooked(); }))
+            return "failed";
+        if (!play("kitchen: result", [] { return !anyShown<UICookDevelopResultPage>(); }))
+            return "failed";
+        if (!play("kitchen: produce tab, product 74", [] { return stocked(0, kFirstProduct); }))
+            return "failed";
+        if (!play("kitchen: back to the shop floor", [] { return scene() == "MainScene"; }))
+            return "failed";
 
         if (!play("shop floor: the end of the tutorial and its save", [] {
                 return gm()->getTutorialIndex() == GameConstant::TUTORIAL_INDEX_FINISHED &&
@@ -214,14 +239,16 @@ protected:
         // Coins: the first book paid once, plus whatever the first sales brought in.
         const int bookPrice = game->bookManager->getBook(kFirstBook)->getBookData()->getPrice();
         const int sold = game->shopBranchManager->getSellCount(0);
-        EXPECT_EQ(game->getCoin(), startCoins - bookPrice + sold * game->getProductFinalPrice(kFirstProduct, 0));
+        EXPECT_EQ(game->getCoin(),
+                  startCoins - bookPrice + sold * game->getProductFinalPrice(kFirstProduct, 0));
         EXPECT_EQ(sold + static_cast<int>(stocked(0, kFirstProduct)), 1) << "one product 74 made";
 
         // Ingredients: the develop and the production each used the recipe's once.
         std::map<int, int> expected = atKitchen;
         for (int id : first->getProductData()->getRecipeItemIdList()) expected[id] -= 2;
         const std::map<int, int> now = itemQuantities();
-        for (const auto& entry : expected) EXPECT_EQ(now.at(entry.first), entry.second) << "ingredient " << entry.first;
+        for (const auto& entry : expected)
+            EXPECT_EQ(now.at(entry.first), entry.second) << "ingredient " << entry.first;
 
         // The store holds the live game: a game manager built from it equals it field by field.
         const std::vector<std::string> live = testsupport::snapshotGame(game);
@@ -257,7 +284,8 @@ protected:
         EXPECT_TRUE(heldByLiveNode(app->getUserConsentListener(), nodes));
         EXPECT_TRUE(heldByLiveNode(AdsManager::getInstance()->getAdsInterstitialListener(), nodes));
         EXPECT_TRUE(heldByLiveNode(AdsManager::getInstance()->getAdsVideoListener(), nodes));
-        for (engine::EventListener* listener : engine::Director::getInstance()->getEventDispatcher()->getListeners()) {
+        for (engine::EventListener* listener :
+             engine::Director::getInstance()->getEventDispatcher()->getListeners()) {
             engine::Node* node = listener->getSceneGraphNode();
             if (!node) continue;
             EXPECT_NE(std::find(nodes.begin(), nodes.end(), node), nodes.end())
@@ -275,7 +303,9 @@ protected:
         std::printf("[autopilot] %d touches through%s\n", pilot.touchCount(), path.c_str());
         for (const std::string& line : pilot.notes()) std::printf("[autopilot] %s\n", line.c_str());
         if (stop == "failed" || HasFailure()) return;
-        if (!stop.empty()) GTEST_SKIP() << "the autopilot stops at " << stop << " (" << pilot.touchCount() << " touches)";
+        if (!stop.empty())
+            GTEST_SKIP() << "the autopilot stops at " << stop << " (" << pilot.touchCount()
+                         << " touches)";
         checkFinishedTutorial(startCoins);
     }
 
