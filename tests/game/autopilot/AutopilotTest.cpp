@@ -323,3 +323,19 @@ TEST_F(AutopilotTest, TheChinaReleasePlaysTheSameTutorial) {
 // Nothing is saved before the tutorial ends but its stage: a restart after the town step
 // begins again on the shop floor and the tutorial still ends with the book paid once.
 TEST_F(AutopilotTest, ARestartAfterTheTownStepStartsAgainOnTheShopFloor) { playAndCheck(true); }
+
+// A step whose frames run out is named with the scene it stuck in, for the log of a red run.
+TEST_F(AutopilotTest, AStepThatRunsOutOfFramesNamesItselfAndItsScene) {
+    launch();
+    EXPECT_FALSE(pilot.playUntil(
+        "a step never reached", [] { return false; }, 30));
+    EXPECT_NE(pilot.failure().find("step \"a step never reached\" not reached within 30 frames"),
+              std::string::npos)
+        << pilot.failure();
+    EXPECT_NE(pilot.failure().find("stuck in scene \"" + scene() + "\""), std::string::npos)
+        << pilot.failure();
+    EXPECT_FALSE(scene().empty());
+    EXPECT_TRUE(pilot.playUntil(
+        "reached at once", [] { return true; }, 0));
+    EXPECT_TRUE(pilot.failure().empty());
+}
