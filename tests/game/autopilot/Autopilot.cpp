@@ -31,24 +31,6 @@
 
 namespace {
 
-// The recipe page's guide, where the page has one: its tap button and its overlay.
-template <class P>
-auto guideTapButton(P* page, int) -> decltype(page->getTutorialTapButton()) {
-    return page->getTutorialTapButton();
-}
-template <class P>
-engine::ui::Button* guideTapButton(P*, long) {
-    return nullptr;
-}
-template <class P>
-auto guideNode(P* page, int) -> decltype(page->getTutorialNode()) {
-    return page->getTutorialNode();
-}
-template <class P>
-engine::Node* guideNode(P*, long) {
-    return nullptr;
-}
-
 std::string className(const engine::Node* node) {
     const char* mangled = typeid(*node).name();
     int status = 0;
@@ -222,10 +204,10 @@ std::string Autopilot::tapRecipePageGuide() {
     UIManager* ui = hud();
     UIRecipePage* page = ui ? ui->getRecipePage() : nullptr;
     if (!page || !isShown(page)) return "";
-    engine::ui::Button* guide = guideTapButton(page, 0);
+    engine::ui::Button* guide = page->getTutorialTapButton();
     if (guide && isShown(guide)) return tapControl(guide, "recipe page guide");
     // The guide's last part points at the close button.
-    engine::Node* overlay = guideNode(page, 0);
+    engine::Node* overlay = page->getTutorialNode();
     if (overlay && isShown(overlay) && isShown(page->getCloseButton())) {
         const bool tried =
             testsupport::TouchInjector::centreOf(page->getCloseButton()) == lastTarget_ &&

@@ -7,7 +7,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "Autopilot.h"
@@ -35,10 +34,6 @@
 #include "model/objects/Item.h"
 #include "model/objects/PremiumEvent.h"
 #include "model/objects/Product.h"
-#include "scenes/CookScene.h"
-#include "scenes/FarmScene.h"
-#include "scenes/MainScene.h"
-#include "scenes/TownScene.h"
 #include "support/GameManagerRebuild.h"
 #include "support/GameSnapshot.h"
 #include "ui/core/UIManager.h"
@@ -47,36 +42,10 @@
 #include "ui/core/UITutorialDialogNode.h"
 #include "ui/pages/kitchen/UICookDevelopResultPage.h"
 #include "ui/pages/kitchen/UIRecipePage.h"
-#include "ui/pages/town/UITownShopPage.h"
 
 using testsupport::JvmTestEnvironment;
 
 namespace {
-
-// Which screens of this build carry their tutorial steps. A screen still standing in for its
-// real one has none, and the autopilot stops before it, naming the step.
-template <class T, class = void>
-struct HasTapSteps : std::false_type {};
-template <class T>
-struct HasTapSteps<T, std::void_t<decltype(&T::tutorialTapBtnCallback)>> : std::true_type {};
-template <class T, class = void>
-struct HasPointerSteps : std::false_type {};
-template <class T>
-struct HasPointerSteps<T, std::void_t<decltype(&T::tutorialPointClickBtnCallback)>>
-    : std::true_type {};
-template <class T, class = void>
-struct HasCloseGuide : std::false_type {};
-template <class T>
-struct HasCloseGuide<T, std::void_t<decltype(&T::showCloseTutorial)>> : std::true_type {};
-template <class T, class = void>
-struct HasBuyDialogs : std::false_type {};
-template <class T>
-struct HasBuyDialogs<T, std::void_t<decltype(&T::dialogConfirmBtnCallback)>> : std::true_type {};
-#if __has_include("scenes/OpeningScene.h")
-constexpr bool kHasOpening = true;
-#else
-constexpr bool kHasOpening = false;
-#endif
 
 constexpr int kFirstProduct = 74;
 constexpr int kFirstBook = 1;
@@ -154,43 +123,32 @@ protected:
 
     // The path from the running splash to the end of the tutorial. A new player passes the
     // language and the opening; `restartAfterTown` kills the game once the town sent the
-    // player to the farm. Returns "" when played to the end, else the step where this build's
-    // screens stop (the test is then skipped there) or "failed".
-    std::string playTutorial(bool newPlayer, bool restartAfterTown) {
-        // The title scenes (language choice, opening story) come with the splash's routing.
-        if (!kHasOpening) return "splash: this build's splash leads to no title scene";
+    // player to the farm. False (with the stuck step reported) when a step was not reached.
+    bool playTutorial(bool newPlayer, bool restartAfterTown) {
         if (newPlayer) {
-            if (!play("splash", [] { return scene() == "SelectLanguageScene"; })) return "failed";
-            if (!play("language", [] { return scene() == "OpeningScene"; })) return "failed";
+            if (!play("splash", [] { return scene() == "SelectLanguageScene"; })) return false;
+            if (!play("language", [] { return scene() == "OpeningScene"; })) return false;
             if (!play("the five opening messages", [] { return scene() == "MainScene"; }))
-                return "failed";
+                return false;
         } else if (!play("splash", [] { return scene() == "MainScene"; })) {
-            return "failed";
+            return false;
         }
         EXPECT_EQ(gm()->getTutorialIndex(), GameConstant::TUTORIAL_INDEX_RUNNING);
 
-        if (!HasTapSteps<MainScene>::value)
-            return "shop floor: this build's shop floor has no tutorial steps";
-        if (!play("shop floor", [] { return scene() == "TownScene"; })) return "failed";
+        if (!play("shop floor", [] { return scene() == "TownScene"; })) return false;
 
-        if (!HasPointerSteps<TownScene>::value)
-            return "town: this build's town has no tutorial steps";
-        if (!HasBuyDialogs<UITownShopPage>::value)
-            return "town: this build's book shop page has no buy buttons";
         if (!play("town: book shop, book 1",
                   [] { return gm()->bookManager->hasBought(kFirstBook); }))
-            return "failed";
-        if (!HasCloseGuide<UIRecipePage>::value)
-            return "town: this build's recipe page has no book tutorial";
+            return false;
         bool recipeSeen = false;
         if (!play("town: the recipe page and its book tutorial", [&recipeSeen] {
                 UIRecipePage* page = hud()->getRecipePage();
                 if (page && Autopilot::isShown(page)) recipeSeen = true;
                 return recipeSeen && !(page && Autopilot::isShown(page));
             })) {
-            return "failed";
+            return false;
         }
-        if (!play("town: on to the farm", [] { return scene() == "FarmScene"; })) return "failed";
+        if (!play("town: on to the farm", [] { return scene() == "FarmScene"; })) return false;
 
         if (restartAfterTown) {
             restart();
@@ -198,33 +156,30 @@ protected:
             return playTutorial(false, false);
         }
 
-        if (!HasTapSteps<FarmScene>::value) return "farm: this build's farm has no tutorial steps";
         const int harvestsBefore = gm()->getFarmHarvestCount();
         if (!play("farm: one harvest per farm", [] { return scene() == "CookScene"; }))
-            return "failed";
+            return false;
         EXPECT_GE(gm()->getFarmHarvestCount() - harvestsBefore, GameConstant::ITEM_TYPE_COUNT);
 
-        if (!HasPointerSteps<CookScene>::value)
-            return "kitchen: this build's kitchen has no tutorial steps";
         atKitchen = itemQuantities();
         Product* first = gm()->productManager->getProduct(kFirstProduct);
         if (!play("kitchen: picker and develop", [first] { return first->hasCooked(); }))
-            return "failed";
+            return false;
         if (!play("kitchen: result", [] { return !anyShown<UICookDevelopResultPage>(); }))
-            return "failed";
+            return false;
         if (!play("kitchen: produce tab, product 74", [] { return stocked(0, kFirstProduct); }))
-            return "failed";
+            return false;
         if (!play("kitchen: back to the shop floor", [] { return scene() == "MainScene"; }))
-            return "failed";
+            return false;
 
         if (!play("shop floor: the end of the tutorial and its save", [] {
                 return gm()->getTutorialIndex() == GameConstant::TUTORIAL_INDEX_FINISHED &&
                        DataManager::getInstance()->loadData("KEY_TUTORIAL_INDEX", -1, true) == 2 &&
                        DataManager::getInstance()->loadData("KEY_LAST_SAVE_TIME", 0LL, true) > 0;
             })) {
-            return "failed";
+            return false;
         }
-        return "";
+        return true;
     }
 
     // What the finished tutorial leaves: the model as its steps imply, the store equal to the
@@ -293,19 +248,16 @@ protected:
         }
     }
 
-    // Plays the whole tutorial; skips naming the step where this build's screens stop.
+    // Plays the whole tutorial and checks what it leaves.
     void playAndCheck(bool restartAfterTown) {
         launch();
         const int startCoins = gm()->getCoin();
-        const std::string stop = playTutorial(true, restartAfterTown);
+        const bool played = playTutorial(true, restartAfterTown);
         std::string path;
         for (const std::string& name : pilot.scenesSeen()) path += " " + name;
         std::printf("[autopilot] %d touches through%s\n", pilot.touchCount(), path.c_str());
         for (const std::string& line : pilot.notes()) std::printf("[autopilot] %s\n", line.c_str());
-        if (stop == "failed" || HasFailure()) return;
-        if (!stop.empty())
-            GTEST_SKIP() << "the autopilot stops at " << stop << " (" << pilot.touchCount()
-                         << " touches)";
+        if (!played || HasFailure()) return;
         checkFinishedTutorial(startCoins);
     }
 
