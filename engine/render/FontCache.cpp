@@ -4,6 +4,9 @@
 #include <fontconfig/fontconfig.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <climits>
+
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 
@@ -53,6 +56,27 @@ void FontCache::clear() {
         for (auto& kv : fonts_) TTF_CloseFont(kv.second);
     fonts_.clear();
     glyphs_.clear();
+    files_.clear();
+}
+
+TTF_Font* FontCache::openFromMemory(const std::string& path, int size) {
+    auto it = files_.find(path);
+    if (it == files_.end()) {
+        std::vector<uint8_t> bytes = FileUtils::getInstance().getDataFromFile(path);
+        if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) {
+            TTF_SetError("cannot read %s", path.c_str());
+            return nullptr;
+        }
+        it = files_.emplace(path, std::move(bytes)).first;
+    }
+    // A file opened through its path would be sought and read again for every glyph FreeType
+    // loads; opened over the bytes, it costs a copy from memory.
+    SDL_RWops* rw = SDL_RWFromConstMem(it->second.data(), static_cast<int>(it->second.size()));
+    TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
+    // Bytes no font could be made of are not kept.
+    if (!font && std::none_of(fonts_.begin(), fonts_.end(), [&](const auto& kv) { return kv.first.first == path; }))
+        files_.erase(it);
+    return font;
 }
 
 const FontCache::GlyphMask* FontCache::glyph(TTF_Font* font, uint32_t codepoint, int outline, bool bold) {
@@ -141,7 +165,7 @@ TTF_Font* FontCache::getFont(const std::string& file, int size) {
     if (path.empty()) return nullptr;
     auto it = fonts_.find(std::make_pair(path, size));
     if (it != fonts_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(path.c_str(), size);
+    TTF_Font* font = openFromMemory(path, size);
     if (!font && path != fallbackPath() && !fallbackPath().empty()) {
         logOnce("fontopen:" + file, "FontCache", "cannot open font %s (%s); using %s", path.c_str(), TTF_GetError(),
                 fallbackPath().c_str());

@@ -13,7 +13,9 @@ namespace engine {
 // Open TrueType fonts (.ttf, .ttc, .otf) by file and pixel size, shared by every label. A
 // font file that cannot be found or opened is replaced by an installed font (Noto CJK when
 // present, so Japanese and Chinese text still shows; else fontconfig's sans-serif; else a
-// known path), and the replacement is logged once per file. Main thread only.
+// known path), and the replacement is logged once per file. Each file is read into memory
+// once and every size is opened from those bytes, so laying out and drawing text never goes
+// back to the disk (a file removed after its first use still serves new sizes). Main thread only.
 class FontCache {
 public:
     static FontCache& getInstance();
@@ -32,17 +34,21 @@ public:
         std::vector<uint8_t> alpha;
     };
     const GlyphMask* glyph(TTF_Font* font, uint32_t codepoint, int outline, bool bold);
-    // Closes every open font and forgets the glyphs.
+    // Closes every open font, forgets the glyphs and lets go of the files' bytes.
     void clear();
 
 private:
     FontCache();
     ~FontCache();
     void findFallback();
+    TTF_Font* openFromMemory(const std::string& path, int size);
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
 
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;  // by resolved path and size
+    // Whole font files by resolved path; every font in fonts_ reads from one of these, so they
+    // are only let go after those fonts are closed.
+    std::map<std::string, std::vector<uint8_t>> files_;
     std::map<std::string, std::string> resolved_;
     std::map<std::tuple<TTF_Font*, uint32_t, int, bool>, GlyphMask> glyphs_;
     std::string fallback_;

@@ -1,4 +1,6 @@
 #include <SDL.h>
+#include <SDL_ttf.h>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 #include "support/TestPaths.h"
@@ -370,4 +372,50 @@ TEST_F(LabelTest, LettersDrawTheSameImageAsTheWholeLabelWithEffects) {
         EXPECT_GT(inked, 500u);
         EXPECT_EQ(differing, 0u);
     }
+}
+
+TEST_F(LabelTest, AFontFileGoneAfterItsFirstUseStillServesNewSizesAndGlyphs) {
+    testsupport::TempDir dir;
+    const std::string path = dir.path() + "/carried.ttf";
+    {
+        const std::string bytes = testsupport::readFile(testFont());
+        ASSERT_FALSE(bytes.empty());
+        std::FILE* f = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), f), bytes.size());
+        std::fclose(f);
+    }
+    auto& fonts = FontCache::getInstance();
+    Label* first = Label::createWithTTF("Hello", path, 20);
+    ASSERT_EQ(fonts.resolvePath(path), path);
+    ASSERT_EQ(std::remove(path.c_str()), 0);
+
+    // A size never opened before and glyphs never drawn before, with no file left to read.
+    setLogQuiet(true);
+    Label* later = Label::createWithTTF("Quartz Wm", path, 37);
+    TTF_Font* font = fonts.getFont(path, 41);
+    setLogQuiet(false);
+    EXPECT_EQ(fonts.resolvePath(path), path);  // not replaced by the installed font
+    ASSERT_NE(font, nullptr);
+    EXPECT_NE(fonts.glyph(font, 'Q', 3, true), nullptr);
+    EXPECT_GT(later->getContentSize().width, first->getContentSize().width);
+    EXPECT_GT(later->getContentSize().height, first->getContentSize().height);
+    ASSERT_NE(later->getTexture(), nullptr);
+    EXPECT_GE(inkColumns(later->getTexture(), 0, later->getTexture()->getSurface()->h).second, 0);
+}
+
+TEST_F(LabelTest, AFileThatIsNotAFontFallsBackToAnInstalledOne) {
+    testsupport::TempDir dir;
+    const std::string path = dir.path() + "/broken.ttf";
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("not a font at all", f);
+    std::fclose(f);
+    auto& fonts = FontCache::getInstance();
+    setLogQuiet(true);
+    Label* l = Label::createWithTTF("fallback", path, 20);
+    setLogQuiet(false);
+    EXPECT_EQ(fonts.resolvePath(path), fonts.fallbackPath());
+    EXPECT_GT(l->getContentSize().width, 20.f);
+    EXPECT_NE(l->getTexture(), nullptr);
 }
