@@ -109,6 +109,22 @@ void BM_LabelTextChange(benchmark::State& state) {
 }
 BENCHMARK(BM_LabelTextChange)->Unit(benchmark::kMicrosecond);
 
+// A card's three wrapped lines laid out again at the size given, as a page building its
+// labels does (text set, box fixed, size read back).
+void BM_LabelLayoutAtSize(benchmark::State& state) {
+    const float size = static_cast<float>(state.range(0));
+    RefPtr<Label> label = Label::createWithTTF("", "", size);
+    label->setDimensions(360.f, 0.f);
+    long n = 0;
+    for (auto _ : state) {
+        label->setString("Delivery " + std::to_string(n++) +
+                         ": three boxes of chocolate cake\nand two of macarons,\npaid on arrival");
+        benchmark::DoNotOptimize(label->getContentSize());
+    }
+    AutoreleasePool::getInstance().clear();
+}
+BENCHMARK(BM_LabelLayoutAtSize)->Arg(16)->Arg(24)->Arg(36)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

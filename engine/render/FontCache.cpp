@@ -56,6 +56,7 @@ void FontCache::clear() {
         for (auto& kv : fonts_) TTF_CloseFont(kv.second);
     fonts_.clear();
     glyphs_.clear();
+    advances_.clear();
     files_.clear();
 }
 
@@ -77,6 +78,21 @@ TTF_Font* FontCache::openFromMemory(const std::string& path, int size) {
     if (!font && std::none_of(fonts_.begin(), fonts_.end(), [&](const auto& kv) { return kv.first.first == path; }))
         files_.erase(it);
     return font;
+}
+
+int FontCache::advance(TTF_Font* font, uint32_t codepoint, bool bold) {
+    if (!font) return 0;
+    auto key = std::make_tuple(font, codepoint, bold);
+    auto it = advances_.find(key);
+    if (it != advances_.end()) return it->second;
+    if (advances_.size() > 16384) advances_.clear();
+    // Changing the style empties SDL_ttf's own glyph cache, so it is only set to measure.
+    TTF_SetFontStyle(font, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+    int minx, maxx, miny, maxy, a = 0;
+    if (TTF_GlyphMetrics32(font, codepoint, &minx, &maxx, &miny, &maxy, &a) != 0) a = 0;
+    TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
+    advances_[key] = a;
+    return a;
 }
 
 const FontCache::GlyphMask* FontCache::glyph(TTF_Font* font, uint32_t codepoint, int outline, bool bold) {

@@ -34,6 +34,9 @@ public:
         std::vector<uint8_t> alpha;
     };
     const GlyphMask* glyph(TTF_Font* font, uint32_t codepoint, int outline, bool bold);
+    // How far `codepoint` moves the pen at `font`, bold or not; 0 when the font has no glyph
+    // for it. Remembered, so laying text out again loads no glyph.
+    int advance(TTF_Font* font, uint32_t codepoint, bool bold);
     // Closes every open font, forgets the glyphs and lets go of the files' bytes.
     void clear();
 
@@ -51,6 +54,7 @@ private:
     std::map<std::string, std::vector<uint8_t>> files_;
     std::map<std::string, std::string> resolved_;
     std::map<std::tuple<TTF_Font*, uint32_t, int, bool>, GlyphMask> glyphs_;
+    std::map<std::tuple<TTF_Font*, uint32_t, bool>, int> advances_;
     std::string fallback_;
     bool fallbackSearched_ = false;
 };

@@ -295,20 +295,17 @@ bool Label::layoutAt(int size) {
         fontAscent_ = static_cast<float>(size);
         return true;
     }
-    TTF_SetFontStyle(font, bold_ ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
     fontLineSkip_ = static_cast<float>(TTF_FontLineSkip(font));
     fontAscent_ = static_cast<float>(TTF_FontAscent(font));
 
+    FontCache& fonts = FontCache::getInstance();
     std::vector<float> adv(codepoints_.size(), 0.f);
     for (size_t i = 0; i < codepoints_.size(); ++i) {
         uint32_t cp = codepoints_[i];
-        int minx, maxx, miny, maxy, a = 0;
-        if (cp != '\n' && TTF_GlyphMetrics32(font, cp, &minx, &maxx, &miny, &maxy, &a) == 0)
-            adv[i] = static_cast<float>(a);
+        if (cp != '\n') adv[i] = static_cast<float>(fonts.advance(font, cp, bold_));
         if (i > 0 && cp != '\n' && codepoints_[i - 1] != '\n')
             adv[i] += static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font, codepoints_[i - 1], cp));
     }
-    TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
 
     const float limit = wrapWidth();
     size_t start = 0;
