@@ -14,6 +14,8 @@ namespace engine {
 
 namespace {
 
+constexpr int kUnmeasured = INT_MIN;
+
 bool fileExists(const std::string& path) {
     struct stat st {};
     return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
@@ -57,6 +59,8 @@ void FontCache::clear() {
     fonts_.clear();
     glyphs_.clear();
     advances_.clear();
+    lastFont_ = nullptr;
+    lastAdvances_ = nullptr;
     files_.clear();
 }
 
@@ -82,16 +86,31 @@ TTF_Font* FontCache::openFromMemory(const std::string& path, int size) {
 
 int FontCache::advance(TTF_Font* font, uint32_t codepoint, bool bold) {
     if (!font) return 0;
-    auto key = std::make_tuple(font, codepoint, bold);
-    auto it = advances_.find(key);
-    if (it != advances_.end()) return it->second;
-    if (advances_.size() > 16384) advances_.clear();
+    if (font != lastFont_) {
+        auto it = advances_.find(font);
+        if (it == advances_.end()) {
+            it = advances_.emplace(font, Advances()).first;
+            for (auto& table : it->second.low) table.fill(kUnmeasured);
+        }
+        lastFont_ = font;
+        lastAdvances_ = &it->second;
+    }
+    int* slot = nullptr;
+    if (codepoint < 256) {
+        slot = &lastAdvances_->low[bold][codepoint];
+    } else {
+        auto& other = lastAdvances_->other[bold];
+        // Labels of many scripts could grow this without end; start over past a bound.
+        if (other.size() > 8192 && other.find(codepoint) == other.end()) other.clear();
+        slot = &other.emplace(codepoint, kUnmeasured).first->second;
+    }
+    if (*slot != kUnmeasured) return *slot;
     // Changing the style empties SDL_ttf's own glyph cache, so it is only set to measure.
     TTF_SetFontStyle(font, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
     int minx, maxx, miny, maxy, a = 0;
     if (TTF_GlyphMetrics32(font, codepoint, &minx, &maxx, &miny, &maxy, &a) != 0) a = 0;
     TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
-    advances_[key] = a;
+    *slot = a;
     return a;
 }
 

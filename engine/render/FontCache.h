@@ -1,8 +1,10 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -54,7 +56,15 @@ private:
     std::map<std::string, std::vector<uint8_t>> files_;
     std::map<std::string, std::string> resolved_;
     std::map<std::tuple<TTF_Font*, uint32_t, int, bool>, GlyphMask> glyphs_;
-    std::map<std::tuple<TTF_Font*, uint32_t, bool>, int> advances_;
+    // Advances by font, plain [0] and bold [1]: a table for the first 256 code points, which
+    // most texts keep to, and a map for the rest.
+    struct Advances {
+        std::array<std::array<int, 256>, 2> low;
+        std::array<std::unordered_map<uint32_t, int>, 2> other;
+    };
+    std::unordered_map<TTF_Font*, Advances> advances_;
+    TTF_Font* lastFont_ = nullptr;  // the font of lastAdvances_, asked again and again in one layout
+    Advances* lastAdvances_ = nullptr;
     std::string fallback_;
     bool fallbackSearched_ = false;
 };
