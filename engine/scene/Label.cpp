@@ -88,22 +88,19 @@ void stamp(const FontCache::GlyphMask& g, FontCache::GlyphMask& layer, int x, in
 // Softens a coverage layer: a box blur of `radius` along each axis, done twice (close to a
 // Gaussian).
 void blur(FontCache::GlyphMask& layer, int radius) {
-    if (radius <= 0 || layer.width <= 0 || layer.height <= 0) return;
+    if (radius <= 0 || layer.width <= 0 || layer.height <= 0 || layer.alpha.empty()) return;
     std::vector<uint8_t> tmp(layer.alpha.size());
     const int span = 2 * radius + 1;
     auto pass = [&](bool horizontal) {
         const int lines = horizontal ? layer.height : layer.width, length = horizontal ? layer.width : layer.height;
         for (int l = 0; l < lines; ++l) {
+            // Index of step k along the line (k within 0..length-1).
             auto at = [&](int k) -> size_t {
-                k = std::clamp(k, -1, length);
-                if (k < 0 || k >= length) return SIZE_MAX;
                 return horizontal ? static_cast<size_t>(l) * static_cast<size_t>(layer.width) + static_cast<size_t>(k)
                                   : static_cast<size_t>(k) * static_cast<size_t>(layer.width) + static_cast<size_t>(l);
             };
-            auto value = [&](int k) -> int {
-                const size_t i = at(k);
-                return i == SIZE_MAX ? 0 : layer.alpha[i];
-            };
+            // Coverage beyond the line's ends counts as empty.
+            auto value = [&](int k) -> int { return k < 0 || k >= length ? 0 : layer.alpha[at(k)]; };
             int sum = 0;
             for (int k = -radius; k <= radius; ++k) sum += value(k);
             for (int k = 0; k < length; ++k) {
