@@ -110,6 +110,7 @@ Color3B Placeholders::colorFor(const std::string& name) {
 }
 
 Texture* Placeholders::createTexture(const std::string& name, const Size& size) {
+    madeNames_.push_back(name);
     logOnce("placeholder:" + name, "Placeholders", "missing art '%s'; drawing a placeholder", name.c_str());
     int w = std::max(1, static_cast<int>(size.width)), h = std::max(1, static_cast<int>(size.height));
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);

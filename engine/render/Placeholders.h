@@ -44,6 +44,9 @@ public:
     Texture* createTexture(const std::string& name) { return createTexture(name, sizeFor(name)); }
     // As above with a known size (a frame whose sheet image is missing keeps its own size).
     Texture* createTexture(const std::string& name, const Size& size);
+    // Every name a placeholder was made for so far, in order (a test of the shipped art checks
+    // that a run through the screens adds none).
+    const std::vector<std::string>& madeNames() const { return madeNames_; }
 
 private:
     Placeholders() = default;
@@ -52,6 +55,7 @@ private:
     bool loaded_ = false;
     Size default_{64, 64};
     std::vector<std::pair<std::string, Size>> sizes_;
+    std::vector<std::string> madeNames_;
 };
 
 }  // namespace engine

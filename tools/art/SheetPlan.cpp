@@ -11,18 +11,6 @@ constexpr int PADDING = 2;  // empty pixels between frames against bleeding when
 
 bool isLanguageSheet(const std::string& plist) { return plist.find("%s") != std::string::npos; }
 
-// Whether `sheet` is one language's copy of a sheet named with "%s" (e.g. "lang_en/lang-1.plist").
-bool isCopyOfLanguageSheet(const std::string& sheet, const std::vector<std::string>& patterns) {
-    for (const auto& p : patterns) {
-        size_t at = p.find("%s");
-        if (at == std::string::npos) continue;
-        std::string head = p.substr(0, at), tail = p.substr(at + 2);
-        if (sheet.size() > head.size() + tail.size() && sheet.compare(0, head.size(), head) == 0 &&
-            sheet.compare(sheet.size() - tail.size(), tail.size(), tail) == 0)
-            return true;
-    }
-    return false;
-}
 }  // namespace
 
 bool matchesPattern(const std::string& pattern, const std::string& name) {
@@ -57,14 +45,10 @@ std::vector<std::string> SheetPlan::candidatesFor(const std::string& name, const
     // "-" marks requests that no one sheet served every time: any always-loaded sheet will do.
     bool unconstrained = loaded.empty() || loaded.count("-") != 0;
     auto alwaysThere = [&](const std::string& s) { return unconstrained || loaded.count(s) != 0; };
-    // A sheet that only some screens load (and unload again) is the frame's own when it was
-    // loaded at every request.
-    for (const auto& s : loaded) {
-        if (s == "-") continue;
-        bool preloaded = std::find(rules.preloaded.begin(), rules.preloaded.end(), s) != rules.preloaded.end() ||
-                         isCopyOfLanguageSheet(s, rules.preloaded) || isCopyOfLanguageSheet(s, rules.languageSheets);
-        if (!preloaded) add(s);
-    }
+    // Sheets that only some screens load (and unload again) are never chosen: which frames a
+    // screen takes from its own sheet cannot be told from the runs (a run that happened to
+    // have a product sheet loaded would pull page buttons into it), so every frame goes into a
+    // sheet the start-up loads for the whole run, unless the source table fixes its sheet.
     for (const auto& pref : rules.preferences)
         if (matchesPattern(pref.first, name))
             for (const auto& s : pref.second)

@@ -19,6 +19,8 @@
 #include "app/UserConsentListener.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
+#include "engine/io/FileUtils.h"
+#include "engine/render/Placeholders.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "game/lifecycle/LifecycleFixture.h"
@@ -93,6 +95,9 @@ class AutopilotTest : public LifecycleTest {
 protected:
     void SetUp() override {
         LifecycleTest::SetUp();
+        // The pictures as the host finds them: the launch's relative "artworks" would look
+        // below the test's own resource root.
+        engine::FileUtils::getInstance().addSearchPath(testsupport::binDir() + "/assets/artworks");
         JvmTestEnvironment::setJavaClock(localTime(12, 0));
     }
 
@@ -250,6 +255,7 @@ protected:
 
     // Plays the whole tutorial and checks what it leaves.
     void playAndCheck(bool restartAfterTown) {
+        const size_t placeholdersBefore = engine::Placeholders::getInstance().madeNames().size();
         launch();
         const int startCoins = gm()->getCoin();
         const bool played = playTutorial(true, restartAfterTown);
@@ -259,6 +265,12 @@ protected:
         for (const std::string& line : pilot.notes()) std::printf("[autopilot] %s\n", line.c_str());
         if (!played || HasFailure()) return;
         checkFinishedTutorial(startCoins);
+
+        // Every picture of the path comes from the shipped art: no placeholder was made.
+        const std::vector<std::string>& made = engine::Placeholders::getInstance().madeNames();
+        std::string missing;
+        for (size_t i = placeholdersBefore; i < made.size(); ++i) missing += " " + made[i];
+        EXPECT_EQ(missing, "") << "pictures drawn as placeholders on the tutorial's path";
     }
 
     Autopilot pilot{clock, touch};
