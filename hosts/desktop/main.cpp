@@ -120,6 +120,12 @@ int main(int argc, char** argv) {
         std::printf("%s", HostOptions::usage());
         return 0;
     }
+    // A touch script is read before anything starts, so a bad one is refused with nothing to undo.
+    TouchScript touches;
+    if (!options.touchesPath.empty() && !touches.load(options.touchesPath, error)) {
+        std::fprintf(stderr, "zandoria: %s\n", error.c_str());
+        return 2;
+    }
 
     engine::Application* app = engine::Application::getInstance();
     applySystemLocale(app);
@@ -158,11 +164,6 @@ int main(int argc, char** argv) {
     if (!options.headless) std::printf("window: no display; running headless\n");
     screen.openHeadless(screenConfig);
 
-    TouchScript touches;
-    if (!options.touchesPath.empty() && !touches.load(options.touchesPath, error)) {
-        std::fprintf(stderr, "zandoria: %s\n", error.c_str());
-        return 2;
-    }
     engine::FrameLoop loop;
     engine::FrameLoop::Summary total;
     const bool cycle = options.backgroundAfter >= 0 && options.backgroundAfter < options.frames;
