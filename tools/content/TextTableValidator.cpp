@@ -148,7 +148,38 @@ void TextTableValidator::check(const std::string& assetsDir, const rapidjson::Do
     }
     checkRequired(docs[0], data);
     for (int l = 0; l < 4; ++l) checkClues(docs[l], data, kLangs[l]);
+    for (int l = 0; l < 4; ++l) checkProductNames(docs[l], data, kLangs[l]);
     checkSound(assetsDir);
+}
+
+void TextTableValidator::checkProductNames(const rapidjson::Document& texts, const rapidjson::Document& data,
+                                           const std::string& lang) {
+    const auto& products = member(data, "PRODUCT_DATA");
+    const auto& informs = member(texts, "PRODUCT_INFORM");
+    const auto& categories = member(texts, "PRODUCT_CATEGORY_INFORM");
+    if (!products.IsArray() || !informs.IsArray() || !categories.IsArray()) return;
+    std::set<std::string> seen;
+    for (rapidjson::SizeType i = 0; i < products.Size() && i < informs.Size(); ++i) {
+        const auto& row = products[i];
+        const auto& inform = informs[i];
+        if (!inform.IsArray() || inform.Empty() || !inform[0].IsString()) continue;
+        const std::string name = inform[0].GetString();
+        const std::string where = lang + " PRODUCT_INFORM[" + std::to_string(i) + "]";
+        if (!seen.insert(name).second) fail(where + ": the name \"" + name + "\" is taken by an earlier product");
+        // Column 5 names the ingredient a kitchen-made product is; such a product keeps its name.
+        if (row.Size() < 7 || !row[5].IsInt() || row[5].GetInt() != -1 || !row[6].IsArray() || row[6].Empty()) continue;
+        const auto& pair = row[6][0];
+        if (!pair.IsArray() || pair.Size() < 2 || !pair[0].IsInt() || !pair[1].IsInt()) continue;
+        const int mainCategory = pair[0].GetInt(), sub = pair[1].GetInt();
+        if (mainCategory < 1 || mainCategory > static_cast<int>(categories.Size())) continue;
+        const auto& subs = categories[mainCategory - 1];
+        if (!subs.IsArray() || subs.Size() < 2 || !subs[1].IsArray() || sub < 1 || sub > static_cast<int>(subs[1].Size()) ||
+            !subs[1][sub - 1].IsString())
+            continue;
+        const std::string noun = subs[1][sub - 1].GetString();
+        if (name.size() < noun.size() || name.compare(name.size() - noun.size(), noun.size(), noun) != 0)
+            fail(where + ": \"" + name + "\" does not end in its sub-category \"" + noun + "\"");
+    }
 }
 
 void TextTableValidator::checkRequired(const rapidjson::Document& en, const rapidjson::Document& data) {

@@ -25,6 +25,9 @@ private:
     // Every recipe hint carries each ingredient's clue (its item hint) in a brace run, one run
     // per ingredient; the recipe page colours the runs by whether the ingredient was owned.
     void checkClues(const rapidjson::Document& texts, const rapidjson::Document& data, const std::string& lang);
+    // Every product's name is its own and ends in its sub-category's noun, so a name, its
+    // picture and its category agree (ingredients made in the kitchen keep the ingredient's name).
+    void checkProductNames(const rapidjson::Document& texts, const rapidjson::Document& data, const std::string& lang);
     void fail(const std::string& problem) { problems_.push_back(problem); }
 
     std::vector<std::string> problems_;
