@@ -28,15 +28,15 @@ bool readNumber(const std::string& text, size_t& j, int& out) {
     return true;
 }
 
-std::string printed(const char* spec, long long value) {
+std::string printed(const char* format, long long value) {
     char buffer[160];
-    std::snprintf(buffer, sizeof buffer, spec, value);
+    std::snprintf(buffer, sizeof buffer, format, value);
     return buffer;
 }
 
-std::string printedReal(const char* spec, double value) {
+std::string printedReal(const char* format, double value) {
     char buffer[512];
-    std::snprintf(buffer, sizeof buffer, spec, value);
+    std::snprintf(buffer, sizeof buffer, format, value);
     return buffer;
 }
 }  // namespace
@@ -80,13 +80,13 @@ std::string TextFormat::format(const std::string& pattern, const std::vector<Arg
             continue;
         }
         const Arg& arg = args[next];
-        std::string spec = "%" + flags + (width > 0 ? std::to_string(width) : "") +
+        std::string directive = "%" + flags + (width > 0 ? std::to_string(width) : "") +
                            (precision >= 0 ? "." + std::to_string(precision) : "");
         if (whole && arg.kind_ == Arg::Kind::Whole) {
-            out += printed((spec + "ll" + conversion).c_str(), arg.whole_);
+            out += printed((directive + "ll" + conversion).c_str(), arg.whole_);
         } else if (real && (arg.kind_ == Arg::Kind::Real || arg.kind_ == Arg::Kind::Whole)) {
             double value = arg.kind_ == Arg::Kind::Real ? arg.real_ : static_cast<double>(arg.whole_);
-            out += printedReal((spec + conversion).c_str(), value);
+            out += printedReal((directive + conversion).c_str(), value);
         } else if (conversion == 's') {
             std::string value = arg.kind_ == Arg::Kind::Text
                                     ? arg.text_

@@ -65,7 +65,7 @@ std::string text(const std::string& key) { return LocaleManager::getInstance()->
 
 }  // namespace
 
-struct OfficeScene::ButtonSpec {
+struct OfficeScene::GridCell {
     const char* frames;  // the frame names without "_off.png" / "_on.png"
     int column;
     int row;
@@ -73,7 +73,7 @@ struct OfficeScene::ButtonSpec {
 };
 
 // The debt and branch-store buttons share a cell, as do the cloud save and the social page.
-const OfficeScene::ButtonSpec OfficeScene::kButtons[BTN_COUNT] = {
+const OfficeScene::GridCell OfficeScene::kButtons[BTN_COUNT] = {
     {"btn_sweets_file", 0, 0, &OfficeScene::productAlbumBtnCallback},
     {"btn_help", 1, 0, &OfficeScene::helpBtnCallback},
     {"btn_debt", 2, 0, &OfficeScene::debtBtnCallback},
@@ -139,15 +139,15 @@ void OfficeScene::buildGrid(const engine::Vec2& centre) {
     for (int b = 0; b < BTN_COUNT; ++b) {
         if (b == BTN_CLOUD_SAVE && china) continue;
         if (b == BTN_SOCIAL && !china) continue;
-        const ButtonSpec& spec = kButtons[b];
-        std::string frames = spec.frames;
+        const GridCell& cell = kButtons[b];
+        std::string frames = cell.frames;
         if (b == BTN_SOCIAL && LocaleManager::getInstance()->getLanguage() == LocaleManager::CHINESE_SIMPLIFIED) {
             frames = "btn_weibo";
         }
         SmartButton* button = SmartButton::create(frames + "_off.png", frames + "_on.png", "", engine::ui::TextureResType::PLIST);
         if (!button) continue;
-        button->setPosition(centre + kFirstCell + engine::Vec2(kColumnStep * spec.column, kRowStep * spec.row));
-        auto handler = spec.handler;
+        button->setPosition(centre + kFirstCell + engine::Vec2(kColumnStep * cell.column, kRowStep * cell.row));
+        auto handler = cell.handler;
         button->addClickEventListener([this, handler](engine::Ref*) { (this->*handler)(); });
         baseNode_->addChild(button, kZGridButton);
         buttons_[b] = button;

@@ -178,8 +178,8 @@ protected:
     OfficeScene() = default;
 
 private:
-    struct ButtonSpec;
-    static const ButtonSpec kButtons[BTN_COUNT];
+    struct GridCell;
+    static const GridCell kButtons[BTN_COUNT];
 
     void buildRanking(const engine::Vec2& centre);
     void buildGrid(const engine::Vec2& centre);
