@@ -169,15 +169,19 @@ bool loadAll(const Paths& paths, art::ArtRequests& requests, art::ArtSources& so
     return true;
 }
 
+// loadAll, with the reason printed when it fails.
+bool loadOrReport(const Paths& paths, art::ArtRequests& requests, art::ArtSources& sources, art::SizeRules& sizes) {
+    std::string error;
+    if (loadAll(paths, requests, sources, sizes, error)) return true;
+    std::fprintf(stderr, "art: %s\n", error.c_str());
+    return false;
+}
+
 int draw(const Paths& paths) {
     art::ArtRequests requests;
     art::ArtSources sources;
     art::SizeRules sizes;
-    std::string error;
-    if (!loadAll(paths, requests, sources, sizes, error)) {
-        std::fprintf(stderr, "art: %s\n", error.c_str());
-        return 1;
-    }
+    if (!loadOrReport(paths, requests, sources, sizes)) return 1;
     art::setEmojiFolder(ART_EMOJI_DIR);
     if (!art::emojiExists("1f370")) {
         std::fprintf(stderr, "art: the emoji pictures are missing from %s\n", ART_EMOJI_DIR);
@@ -248,11 +252,7 @@ int checkArt(const Paths& paths) {
     art::ArtRequests requests;
     art::ArtSources sources;
     art::SizeRules sizes;
-    std::string error;
-    if (!loadAll(paths, requests, sources, sizes, error)) {
-        std::fprintf(stderr, "art: %s\n", error.c_str());
-        return 1;
-    }
+    if (!loadOrReport(paths, requests, sources, sizes)) return 1;
     // Every frame named in a shipped sheet.
     std::set<std::string> framesOnDisk;
     std::error_code ec;
@@ -281,11 +281,7 @@ int listFamilies(const Paths& paths) {
     art::ArtRequests requests;
     art::ArtSources sources;
     art::SizeRules sizes;
-    std::string error;
-    if (!loadAll(paths, requests, sources, sizes, error)) {
-        std::fprintf(stderr, "art: %s\n", error.c_str());
-        return 1;
-    }
+    if (!loadOrReport(paths, requests, sources, sizes)) return 1;
     auto show = [&](const std::string& name) {
         auto size = sizes.sizeFor(name);
         std::printf("%-12s %4dx%-4d %s\n", art::familyOf(name, sources).c_str(), size.first, size.second, name.c_str());
