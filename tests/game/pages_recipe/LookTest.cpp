@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "support/SoftwareCanvas.h"
 #include "RecipePageFixture.h"
 #include "engine/scene/Label.h"
 #include "engine/render/Renderer.h"
@@ -17,15 +18,9 @@
 class LookTest : public RecipePageTest {
 protected:
     void save(const std::string& name) {
-        auto renderer = engine::SdlRenderer::createSoftware(640, 1136);
-        engine::Renderer::setCurrent(renderer.get());
-        engine::Director::getInstance()->setRenderer(renderer.get());
-        renderer->beginFrame(engine::Color4B(40, 40, 60, 255));
-        scene_->visit(renderer.get(), engine::AffineTransform::identity());
-        EXPECT_TRUE(renderer->savePng("/tmp/pages_recipe_" + name + ".png"));
-        renderer->endFrame();
-        engine::Director::getInstance()->setRenderer(nullptr);
-        engine::Renderer::setCurrent(nullptr);
+        testsupport::SoftwareCanvas canvas;
+        ASSERT_TRUE(canvas.ready());
+        EXPECT_TRUE(canvas.shoot("/tmp/pages_recipe_" + name + ".png"));
     }
     void clear() {
         for (engine::Node* c : std::vector<engine::Node*>(scene_->getChildren())) c->removeFromParent();

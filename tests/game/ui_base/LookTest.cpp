@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "support/SoftwareCanvas.h"
 #include "UiBaseFixture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/sdl/SdlRenderer.h"
@@ -19,15 +20,9 @@ namespace {
 class LookTest : public UiBaseTest {
 protected:
     void save(const std::string& name) {
-        auto renderer = engine::SdlRenderer::createSoftware(640, 1136);
-        engine::Renderer::setCurrent(renderer.get());
-        engine::Director::getInstance()->setRenderer(renderer.get());
-        renderer->beginFrame(engine::Color4B(40, 40, 60, 255));
-        scene->visit(renderer.get(), engine::AffineTransform::identity());
-        EXPECT_TRUE(renderer->savePng("/tmp/ui_base_" + name + ".png"));
-        renderer->endFrame();
-        engine::Director::getInstance()->setRenderer(nullptr);
-        engine::Renderer::setCurrent(nullptr);
+        testsupport::SoftwareCanvas canvas;
+        ASSERT_TRUE(canvas.ready());
+        EXPECT_TRUE(canvas.shoot("/tmp/ui_base_" + name + ".png"));
     }
 };
 
